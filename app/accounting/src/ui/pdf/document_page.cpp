@@ -13,8 +13,6 @@ namespace oz::accounting {
 
 namespace {
 
-constexpr qreal kTotalsWidth = 210;
-constexpr qreal kClosingGap = 20;
 constexpr qreal kQrSide = 78;
 
 bool takesPaymentRows(const TradeDocument &document)
@@ -115,17 +113,11 @@ private:
     void linesTable()
     {
         const std::vector<PrintColumn> columns = this->columns();
-        const PrintBlock header = m_parts.tableHeader(columns);
-        m_flow.place(header);
+        std::vector<PrintBlock> rows;
         int position = 0;
-        for (const DocumentLine &line : m_page.bundle.lines) {
-            const PrintBlock row = m_parts.tableRow(columns, cellsOf(line, ++position));
-            if (row.height > m_flow.room()) {
-                m_flow.breakPage();
-                m_flow.place(header);
-            }
-            m_flow.place(row);
-        }
+        for (const DocumentLine &line : m_page.bundle.lines)
+            rows.push_back(m_parts.tableRow(columns, cellsOf(line, ++position)));
+        m_flow.placeTable(m_parts.tableHeader(columns), rows);
     }
 
     PrintBlock notesColumn(qreal width) const
@@ -148,39 +140,21 @@ private:
         return block;
     }
 
-    PrintBlock totalsColumn() const
+    PrintTotals totals() const
     {
-        PrintBlock block{.width = kTotalsWidth, .height = 0, .items = {}};
-        const auto add = [&block](const PrintBlock &part) {
-            block.place(part, QPointF(0, block.height));
-            block.height += part.height;
-        };
-        add(m_parts.totalsRow(QStringLiteral("Subtotal"), m_money.plain(m_document.subtotalMinor), kTotalsWidth));
-        for (const TaxRateTotal &rate : taxSummary(m_page.bundle, m_regime, m_page.taxCodes))
-            add(m_parts.totalsRow(m_regime.taxName + QLatin1Char(' ') + formatPercent(rate.rate), m_money.plain(rate.taxMinor), kTotalsWidth));
-        add(PrintParts::totalsRule(kTotalsWidth));
-        add(m_parts.totalsRow(QStringLiteral("Total ") + m_page.settings.currencyCode, m_money.plain(m_document.totalMinor), kTotalsWidth,
-                              true));
-        add(PrintParts::totalsDoubleRule(kTotalsWidth));
-        if (takesPaymentRows(m_document)) {
-            block.height += 4;
-            add(m_parts.totalsRow(isCredit(m_document.kind) ? QStringLiteral("Applied / refunded") : QStringLiteral("Amount paid"),
-                                  m_money.plain(-m_document.paidMinor), kTotalsWidth));
-            add(m_parts.totalsRow(QStringLiteral("Balance due"), m_money.plain(m_document.totalMinor - m_document.paidMinor), kTotalsWidth,
-                                  true, true));
-        }
-        return block;
+        PrintTotals totals = printTotals(m_money, m_document.subtotalMinor, m_regime.taxName,
+                                         taxSummary(m_page.bundle, m_regime, m_page.taxCodes), m_document.totalMinor,
+                                         m_page.settings.currencyCode);
+        if (takesPaymentRows(m_document))
+            totals.after = {{isCredit(m_document.kind) ? QStringLiteral("Applied / refunded") : QStringLiteral("Amount paid"),
+                             m_money.plain(-m_document.paidMinor)},
+                            {QStringLiteral("Balance due"), m_money.plain(m_document.totalMinor - m_document.paidMinor), true, true}};
+        return totals;
     }
 
     PrintBlock closingRow() const
     {
-        const qreal width = m_flow.contentWidth();
-        const PrintBlock notes = notesColumn(width - kClosingGap - kTotalsWidth);
-        const PrintBlock totals = totalsColumn();
-        PrintBlock row{.width = width, .height = std::max(notes.height, totals.height), .items = {}};
-        row.place(notes, QPointF(0, 0));
-        row.place(totals, QPointF(width - kTotalsWidth, 0));
-        return row;
+        return m_parts.closingRow([this](qreal width) { return notesColumn(width); }, m_parts.totals(totals()));
     }
 
     const DocumentPage &m_page;

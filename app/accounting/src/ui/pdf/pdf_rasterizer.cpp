@@ -6,7 +6,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
+#include <exception>
 #include <functional>
+#include <stdexcept>
 
 namespace oz::accounting {
 
@@ -27,8 +29,8 @@ struct PdfRasterizer::Work {
 
 namespace {
 
-void pdfRasterizeAll(const std::atomic<bool> &abandoned, const QByteArray &pdf,
-                     const std::function<void(QImage)> &post, const std::function<void()> &fail)
+void pdfRasterizeAll(const std::atomic<bool> &abandoned, const QByteArray &pdf, const std::function<void(QImage)> &post,
+                     const std::function<void(bool failed)> &end)
 {
     QByteArray bytes = pdf;
     QBuffer buffer(&bytes);
@@ -36,18 +38,19 @@ void pdfRasterizeAll(const std::atomic<bool> &abandoned, const QByteArray &pdf,
     QPdfDocument document;
     document.load(&buffer);
     if (document.status() != QPdfDocument::Status::Ready || document.pageCount() <= 0) {
-        fail();
+        end(true);
         return;
     }
     for (int page = 0; page < document.pageCount() && !abandoned; ++page) {
         const QSize size = (document.pagePointSize(page) * kPdfRasterDpi / 72.0).toSize();
         QImage image = document.render(page, size);
         if (image.isNull()) {
-            fail();
+            end(true);
             return;
         }
         post(std::move(image));
     }
+    end(false);
 }
 
 } // namespace
@@ -70,16 +73,33 @@ void PdfRasterizer::start()
     auto post = [work](QImage image) {
         QMetaObject::invokeMethod(work->gui.get(), [delivery = work->delivery, image = std::move(image)] {
             if (delivery->receiver && !delivery->abandoned)
-                emit delivery->receiver->pageReady(image);
+                delivery->receiver->pageDrawn(image);
         }, Qt::QueuedConnection);
     };
-    auto fail = [work] {
-        QMetaObject::invokeMethod(work->gui.get(), [delivery = work->delivery] {
+    auto end = [work](bool failed) {
+        QMetaObject::invokeMethod(work->gui.get(), [delivery = work->delivery, failed] {
             if (delivery->receiver && !delivery->abandoned)
-                emit delivery->receiver->failed();
+                delivery->receiver->drawingEnded(failed);
         }, Qt::QueuedConnection);
     };
-    (void)QtConcurrent::run([work, pdf = m_pdf, post, fail] { pdfRasterizeAll(work->delivery->abandoned, pdf, post, fail); });
+    (void)QtConcurrent::run([work, pdf = m_pdf, post, end] { pdfRasterizeAll(work->delivery->abandoned, pdf, post, end); });
+}
+
+void PdfRasterizer::pageDrawn(const QImage &page)
+{
+    std::vector<QImage> pages = m_phase.value() ? *m_phase.value() : std::vector<QImage>();
+    pages.push_back(page);
+    m_phase = tk::AsyncValue<std::vector<QImage>>::data(std::move(pages)).reloading();
+    emit changed();
+}
+
+void PdfRasterizer::drawingEnded(bool failed)
+{
+    if (failed)
+        m_phase = tk::AsyncValue<std::vector<QImage>>::error(std::make_exception_ptr(std::runtime_error("This PDF can't be read.")));
+    else
+        m_phase = tk::AsyncValue<std::vector<QImage>>::data(m_phase.value() ? *m_phase.value() : std::vector<QImage>());
+    emit changed();
 }
 
 } // namespace oz::accounting

@@ -68,4 +68,16 @@ PrintDocument PrintFlow::finish(QString title, const QString &footer, const std:
     return {.title = std::move(title), .pageSize = kA4Points, .pages = std::move(m_pages)};
 }
 
+void PrintFlow::placeTable(const PrintBlock &header, const std::vector<PrintBlock> &rows)
+{
+    place(header);
+    for (const PrintBlock &row : rows) {
+        if (row.height > room()) {
+            breakPage();
+            place(header);
+        }
+        place(row);
+    }
+}
+
 } // namespace oz::accounting

@@ -33,6 +33,9 @@ public:
     // than a whole page starts a page of its own and runs over its foot).
     void place(const PrintBlock &block);
     void breakPage();
+    // A table: `header`, then the rows, the header again at the top of every page a row
+    // starts on.
+    void placeTable(const PrintBlock &header, const std::vector<PrintBlock> &rows);
 
     // The pages with their bar and footer; `mark`, when given, stands over each page.
     [[nodiscard]] PrintDocument finish(QString title, const QString &footer, const std::optional<PrintMark> &mark);

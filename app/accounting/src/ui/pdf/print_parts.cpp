@@ -1,5 +1,7 @@
 #include "accounting/src/ui/pdf/print_parts.h"
 
+#include "accounting/src/domain/number_format.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -202,6 +204,37 @@ PrintBlock PrintParts::totalsRow(const QString &label, const QString &amount, qr
     block.height = std::max(labelHeight, amountHeight) + 2 * kTotalsPaddingY;
     if (band)
         block.items.insert(block.items.begin(), PrintFill{.rect = QRectF(0, 0, width, block.height), .ink = PrintInk::fill});
+    return block;
+}
+
+PrintTotals printTotals(const Money &money, qint64 subtotalMinor, const QString &taxName, const std::vector<TaxRateTotal> &rates,
+                        qint64 totalMinor, const QString &currencyCode)
+{
+    PrintTotals totals{.subtotal = money.plain(subtotalMinor),
+                       .total = {.label = QStringLiteral("Total ") + currencyCode, .amount = money.plain(totalMinor), .strong = true}};
+    for (const TaxRateTotal &rate : rates)
+        totals.taxes.push_back({taxName + QLatin1Char(' ') + formatPercent(rate.rate), money.plain(rate.taxMinor)});
+    return totals;
+}
+
+PrintBlock PrintParts::totals(const PrintTotals &totals) const
+{
+    PrintBlock block{.width = kTotalsWidth, .height = 0, .items = {}};
+    const auto add = [&block](const PrintBlock &part) {
+        block.place(part, QPointF(0, block.height));
+        block.height += part.height;
+    };
+    const auto row = [this](const PrintTotalsRow &each) { return totalsRow(each.label, each.amount, kTotalsWidth, each.strong, each.band); };
+    add(totalsRow(QStringLiteral("Subtotal"), totals.subtotal, kTotalsWidth));
+    for (const PrintTotalsRow &tax : totals.taxes)
+        add(row(tax));
+    add(totalsRule(kTotalsWidth));
+    add(row(totals.total));
+    add(totalsDoubleRule(kTotalsWidth));
+    if (!totals.after.empty())
+        block.height += 4;
+    for (const PrintTotalsRow &each : totals.after)
+        add(row(each));
     return block;
 }
 

@@ -4,6 +4,8 @@
 // totals column. Sizes in points; the document PDF and the quote PDF are made of them.
 #include "accounting/src/domain/book_settings.h"
 #include "accounting/src/domain/company_logo.h"
+#include "accounting/src/domain/money.h"
+#include "accounting/src/ui/pdf/document_tax_summary.h"
 #include "accounting/src/ui/pdf/print_block.h"
 
 #include <QString>
@@ -32,6 +34,28 @@ struct PrintCell {
     QString text;
     bool bold = false;
 };
+
+// One row of the totals column: the label at the left, the amount at the right.
+struct PrintTotalsRow {
+    QString label;
+    QString amount;
+    bool strong = false;
+    bool band = false;
+};
+
+// What the totals column under a document's lines says: the subtotal, a row per tax rate, the
+// total in bold over a double rule, and what comes after it (paid, balance due).
+struct PrintTotals {
+    QString subtotal;
+    std::vector<PrintTotalsRow> taxes;
+    PrintTotalsRow total;
+    std::vector<PrintTotalsRow> after;
+};
+
+// The totals of a document or a quote as the books keep them: the subtotal, a row per rate
+// ("VAT 5%"), and the total as "Total AED".
+[[nodiscard]] PrintTotals printTotals(const Money &money, qint64 subtotalMinor, const QString &taxName,
+                                      const std::vector<TaxRateTotal> &rates, qint64 totalMinor, const QString &currencyCode);
 
 class PrintParts final
 {
@@ -83,8 +107,23 @@ public:
     // A rule 0.8 thick in the middle of 6 of height; and the double rule under a total.
     [[nodiscard]] static PrintBlock totalsRule(qreal width);
     [[nodiscard]] static PrintBlock totalsDoubleRule(qreal width);
+    // The totals column, kTotalsWidth wide; the rows after the total stand 4 under it.
+    [[nodiscard]] PrintBlock totals(const PrintTotals &totals) const;
+    // What closes a document: `notes` (made at the width `notesOf` is given) at the left and
+    // `totals` at the right of the whole width, kClosingGap apart.
+    template <typename Notes>
+    [[nodiscard]] PrintBlock closingRow(Notes notesOf, const PrintBlock &totals) const
+    {
+        const PrintBlock notes = notesOf(m_width - kClosingGap - totals.width);
+        PrintBlock row{.width = m_width, .height = std::max(notes.height, totals.height), .items = {}};
+        row.place(notes, QPointF(0, 0));
+        row.place(totals, QPointF(m_width - totals.width, 0));
+        return row;
+    }
 
     static constexpr qreal kHalvesGap = 14;
+    static constexpr qreal kTotalsWidth = 210;
+    static constexpr qreal kClosingGap = 20;
 
 private:
     const PrintSetter &m_setter;

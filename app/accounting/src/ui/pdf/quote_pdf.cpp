@@ -11,9 +11,6 @@ namespace oz::accounting {
 
 namespace {
 
-constexpr qreal kQuoteTotalsWidth = 210;
-constexpr qreal kQuoteClosingGap = 20;
-
 // Unlike a document's, nothing on a quote is self-assessed: every known code with tax counts.
 std::vector<TaxRateTotal> quoteTaxSummary(const std::vector<QuoteLine> &lines, const QHash<QString, TaxCode> &codes)
 {
@@ -126,19 +123,14 @@ private:
     void linesTable()
     {
         const std::vector<PrintColumn> columns = this->columns();
-        const PrintBlock header = m_parts.tableHeader(columns);
-        m_flow.place(header);
+        std::vector<PrintBlock> rows;
         int number = 0;
         for (const QuoteLine &line : m_page.bundle.lines) {
             if (isPricedQuoteLine(line))
                 ++number;
-            const PrintBlock row = m_parts.tableRow(columns, cellsOf(line, number, columns.size()));
-            if (row.height > m_flow.room()) {
-                m_flow.breakPage();
-                m_flow.place(header);
-            }
-            m_flow.place(row);
+            rows.push_back(m_parts.tableRow(columns, cellsOf(line, number, columns.size())));
         }
+        m_flow.placeTable(m_parts.tableHeader(columns), rows);
     }
 
     PrintBlock notesColumn(qreal width) const
@@ -148,33 +140,12 @@ private:
         return block;
     }
 
-    PrintBlock totalsColumn() const
-    {
-        PrintBlock block{.width = kQuoteTotalsWidth, .height = 0, .items = {}};
-        const auto add = [&block](const PrintBlock &part) {
-            block.place(part, QPointF(0, block.height));
-            block.height += part.height;
-        };
-        add(m_parts.totalsRow(QStringLiteral("Subtotal"), m_money.plain(m_quote.subtotalMinor), kQuoteTotalsWidth));
-        for (const TaxRateTotal &rate : quoteTaxSummary(m_page.bundle.lines, m_page.taxCodes))
-            add(m_parts.totalsRow(m_regime.taxName + QLatin1Char(' ') + formatPercent(rate.rate), m_money.plain(rate.taxMinor),
-                                  kQuoteTotalsWidth));
-        add(PrintParts::totalsRule(kQuoteTotalsWidth));
-        add(m_parts.totalsRow(QStringLiteral("Total ") + m_page.settings.currencyCode, m_money.plain(m_quote.totalMinor),
-                              kQuoteTotalsWidth, true));
-        add(PrintParts::totalsDoubleRule(kQuoteTotalsWidth));
-        return block;
-    }
-
     PrintBlock closingRow() const
     {
-        const qreal width = m_flow.contentWidth();
-        const PrintBlock notes = notesColumn(width - kQuoteClosingGap - kQuoteTotalsWidth);
-        const PrintBlock totals = totalsColumn();
-        PrintBlock row{.width = width, .height = std::max(notes.height, totals.height), .items = {}};
-        row.place(notes, QPointF(0, 0));
-        row.place(totals, QPointF(width - kQuoteTotalsWidth, 0));
-        return row;
+        const PrintTotals totals = printTotals(m_money, m_quote.subtotalMinor, m_regime.taxName,
+                                               quoteTaxSummary(m_page.bundle.lines, m_page.taxCodes), m_quote.totalMinor,
+                                               m_page.settings.currencyCode);
+        return m_parts.closingRow([this](qreal width) { return notesColumn(width); }, m_parts.totals(totals));
     }
 
     const QuotePage &m_page;

@@ -6,10 +6,9 @@
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/document_facts.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/document_intents.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
@@ -31,11 +30,6 @@ namespace {
 
 constexpr int kAllocateDialogWidth = 720;
 constexpr int kAllocationDateWidth = 220;
-
-QCoro::Task<> allocateCall(std::shared_ptr<Books> books, std::vector<AllocationInput> allocations, QDate date, QString paymentId)
-{
-    co_await books->payments().allocate(std::move(allocations), date, std::move(paymentId));
-}
 
 } // namespace
 
@@ -154,30 +148,20 @@ void AllocateDialog::showError(const std::optional<QString> &error)
     m_dialog->updateGeometry();
 }
 
-std::optional<QString> AllocateDialog::allocatingError(const AllocationReading &reading) const
-{
-    if (reading.error)
-        return reading.error;
-    if (reading.allocations.empty())
-        return QStringLiteral("Enter an amount against at least one ") +
-               (m_payment.received ? QStringLiteral("invoice") : QStringLiteral("bill")) + QLatin1Char('.');
-    if (reading.total() > m_payment.unallocatedMinor)
-        return QStringLiteral("Only ") + m_money.format(m_payment.unallocatedMinor) + QStringLiteral(" is on account.");
-    return std::nullopt;
-}
-
 QCoro::Task<> AllocateDialog::allocate()
 {
     AllocationReading reading = readAllocations(m_open, m_texts, m_money);
-    if (const std::optional<QString> error = allocatingError(reading)) {
+    const QString success = QStringLiteral("Allocated ") + m_money.format(reading.total());
+    OnAccountAllocation allocation{
+        .payment = m_payment, .allocations = std::move(reading.allocations), .date = m_date, .money = m_money};
+    if (const std::optional<QString> error = reading.error ? reading.error : allocationRefusal(allocation)) {
         showError(error);
         co_return;
     }
     m_saving = true;
     m_allocate->setBusy(true);
     showError(std::nullopt);
-    const QString success = QStringLiteral("Allocated ") + m_money.format(reading.total());
-    QCoro::Task<> call = allocateCall(m_ref.read(booksProvider), std::move(reading.allocations), m_date, m_payment.id);
+    QCoro::Task<> call = allocateOnAccount(m_ref, std::move(allocation));
     const bool allocated = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), success));
     m_saving = false;
     m_allocate->setBusy(false);

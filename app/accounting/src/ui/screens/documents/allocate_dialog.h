@@ -6,7 +6,7 @@
 //   showAllocatePayment(this, payment, document.id);
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/payment_service.h"
+#include "accounting/src/intents/document_intents.h"
 #include "accounting/src/ui/screens/documents/allocating.h"
 #include "components/form_kit/modal_shell.h"
 #include "components/role_button.h"
@@ -50,7 +50,6 @@ private:
     void refreshTotals();
     void prefillOnce();
     void showError(const std::optional<QString> &error);
-    [[nodiscard]] std::optional<QString> allocatingError(const AllocationReading &reading) const;
     QCoro::Task<> allocate();
 
     tk::Ref m_ref;

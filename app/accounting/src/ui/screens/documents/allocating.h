@@ -5,7 +5,7 @@
 // kept while the dialog lives, even when the document leaves the list.
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/payment_service.h"
+#include "accounting/src/intents/document_intents.h"
 
 #include <QHash>
 #include <QString>

@@ -5,10 +5,9 @@
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/document_facts.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/document_intents.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_label.h"
@@ -34,11 +33,6 @@ constexpr int kApplyCreditWidth = 480;
 bool isOpenDocument(const TradeDocument &document)
 {
     return document.status == DocumentStatus::awaitingPayment || document.status == DocumentStatus::partiallyPaid;
-}
-
-QCoro::Task<> applyCreditCall(std::shared_ptr<Books> books, qint64 amount, QString creditId, QString targetId)
-{
-    co_await books->payments().applyCredit(amount, std::move(creditId), today(), std::move(targetId));
 }
 
 } // namespace
@@ -143,16 +137,19 @@ void ApplyCreditDialog::refreshApply()
 
 QCoro::Task<> ApplyCreditDialog::apply()
 {
-    const std::optional<qint64> amount = m_money.parse(m_amount->text());
-    if (!amount || !m_chosen)
+    if (!m_chosen)
         co_return;
     const bool credit = isCredit(m_document.kind);
-    QString creditId = credit ? m_document.id : m_chosen->id;
-    QString targetId = credit ? m_chosen->id : m_document.id;
+    CreditApplication application{.creditId = credit ? m_document.id : m_chosen->id,
+                                  .targetId = credit ? m_chosen->id : m_document.id,
+                                  .amountMinor = m_money.parse(m_amount->text()),
+                                  .date = today()};
+    if (creditRefusal(application))
+        co_return;
     m_busy = true;
     m_apply->setBusy(true);
     refreshApply();
-    QCoro::Task<> call = applyCreditCall(m_ref.read(booksProvider), *amount, std::move(creditId), std::move(targetId));
+    QCoro::Task<> call = applyDocumentCredit(m_ref, std::move(application));
     const bool applied = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), QStringLiteral("Credit applied")));
     m_busy = false;
     m_apply->setBusy(false);

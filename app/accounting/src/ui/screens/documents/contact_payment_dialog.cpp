@@ -5,10 +5,9 @@
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/account_search.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/document_intents.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
@@ -38,12 +37,6 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kContactPaymentWidth = 760;
-
-QCoro::Task<> contactPaymentCall(std::shared_ptr<Books> books, std::vector<AllocationInput> allocations, QString bankId,
-                                 QDate date, QString reference, RecordPaymentOptions options)
-{
-    co_await books->payments().record(std::move(allocations), std::move(bankId), date, std::move(reference), std::move(options));
-}
 
 } // namespace
 
@@ -232,39 +225,31 @@ void ContactPaymentDialog::showError(const std::optional<QString> &error)
     m_dialog->updateGeometry();
 }
 
-std::optional<QString> ContactPaymentDialog::recordingError(const std::optional<qint64> &amount, const AllocationReading &reading) const
-{
-    if (!m_contactId)
-        return QStringLiteral("Choose the ") + (m_received ? QStringLiteral("customer") : QStringLiteral("supplier")) + QLatin1Char('.');
-    if (!amount || *amount < 1)
-        return QStringLiteral("Enter the amount.");
-    if (!m_bank)
-        return QStringLiteral("Choose the bank or cash account.");
-    if (reading.error)
-        return reading.error;
-    if (reading.total() > *amount)
-        return QStringLiteral("You applied ") + m_money.format(reading.total()) + QStringLiteral(", more than the ") +
-               m_money.format(*amount) + (m_received ? QStringLiteral(" received.") : QStringLiteral(" paid."));
-    return std::nullopt;
-}
-
 QCoro::Task<> ContactPaymentDialog::record()
 {
     const std::optional<qint64> amount = m_money.parse(m_amount->text());
     AllocationReading reading = readAllocations(m_open, m_texts, m_money);
-    if (const std::optional<QString> error = recordingError(amount, reading)) {
+    ContactPayment payment{.received = m_received,
+                           .contactId = m_contactId,
+                           .amountMinor = amount,
+                           .bankAccountId = m_bank ? std::optional(m_bank->id) : std::nullopt,
+                           .allocations = std::move(reading.allocations),
+                           .date = m_date,
+                           .reference = m_reference->text().trimmed(),
+                           .money = m_money};
+    // A figure that does not read comes after the contact, the amount and the account.
+    const bool complete = m_contactId && amount && *amount >= 1 && m_bank;
+    if (const std::optional<QString> error = complete && reading.error ? reading.error : contactPaymentRefusal(payment)) {
         showError(error);
         co_return;
     }
     m_saving = true;
     m_record->setBusy(true);
     showError(std::nullopt);
-    const qint64 onAccount = *amount - reading.total();
+    const qint64 onAccount = *amount - payment.allocatedMinor();
     const QString success = onAccount == 0 ? (m_received ? QStringLiteral("Customer receipt recorded") : QStringLiteral("Supplier payment recorded"))
                                            : m_money.format(onAccount) + QStringLiteral(" held on account");
-    QCoro::Task<> call = contactPaymentCall(m_ref.read(booksProvider), std::move(reading.allocations), m_bank->id, m_date,
-                                            m_reference->text().trimmed(),
-                                            {.contactId = m_contactId, .onAccountMinor = onAccount, .received = m_received});
+    QCoro::Task<> call = recordContactPayment(m_ref, std::move(payment));
     const bool recorded = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), success));
     m_saving = false;
     m_record->setBusy(false);

@@ -65,8 +65,6 @@ private:
     void fill();
     void showError(const std::optional<QString> &error);
     // The first check that fails, in the order the user reads the form.
-    [[nodiscard]] std::optional<QString> recordingError(const std::optional<qint64> &amount,
-                                                        const AllocationReading &reading) const;
     QCoro::Task<> record();
 
     tk::Ref m_ref;

@@ -3,10 +3,9 @@
 
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/document_facts.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/document_intents.h"
 #include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_confirm.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_routes.h"
@@ -75,34 +74,14 @@ const std::vector<T> &documentActionList(const tk::Ref &ref, const tk::StreamPro
     return value.value() ? *value.value() : empty;
 }
 
-std::shared_ptr<Books> documentBooks(const tk::Ref &ref)
+QCoro::Task<> duplicateInto(tk::Ref ref, QString id, std::shared_ptr<QString> copy)
 {
-    return ref.read(booksProvider);
+    *copy = co_await duplicateTradeDocument(std::move(ref), std::move(id));
 }
 
-QCoro::Task<> postOnly(std::shared_ptr<Books> books, QString id)
+QCoro::Task<> loadInto(tk::Ref ref, QString id, std::shared_ptr<std::optional<DocumentBundle>> bundle)
 {
-    (void)co_await books->documents().post(std::move(id));
-}
-
-QCoro::Task<> voidOnly(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->documents().voidDocument(std::move(id));
-}
-
-QCoro::Task<> deleteOnly(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->documents().deleteDraft(std::move(id));
-}
-
-QCoro::Task<> duplicateInto(std::shared_ptr<Books> books, QString id, std::shared_ptr<QString> copy)
-{
-    *copy = co_await books->documents().duplicate(std::move(id));
-}
-
-QCoro::Task<> loadInto(std::shared_ptr<Books> books, QString id, std::shared_ptr<std::optional<DocumentBundle>> bundle)
-{
-    *bundle = co_await books->documents().load(std::move(id));
+    *bundle = co_await loadDocumentBundle(std::move(ref), std::move(id));
 }
 
 DocumentPage documentPageOf(const tk::Ref &ref, DocumentBundle bundle, BookSettings settings)
@@ -133,7 +112,7 @@ QCoro::Task<> withDocumentBundle(QWidget *context, tk::Ref ref, TradeDocument do
                          std::function<void(const DocumentBundle &, const BookSettings &)> then)
 {
     auto bundle = std::make_shared<std::optional<DocumentBundle>>();
-    QCoro::Task<> load = loadInto(documentBooks(ref), document.id, bundle);
+    QCoro::Task<> load = loadInto(ref, document.id, bundle);
     QCoro::Task<bool> run = runGuarded(context, std::move(load));
     const bool loaded = co_await tk::guarded(context, std::move(run));
     const auto &settings = ref.read(settingsProvider);
@@ -257,7 +236,7 @@ QCoro::Task<bool> postDocument(QWidget *context, tk::Ref ref, TradeDocument docu
     const DocumentActionClaim claim(ref, document_action::post, document.id);
     if (!claim.taken())
         co_return false;
-    QCoro::Task<> post = postOnly(documentBooks(ref), document.id);
+    QCoro::Task<> post = postTradeDocument(ref, document);
     QCoro::Task<bool> run = runGuarded(context, std::move(post), QString(label(document.kind)) + QStringLiteral(" posted"));
     co_return co_await tk::guarded(context, std::move(run));
 }
@@ -279,7 +258,7 @@ QCoro::Task<> voidDocument(QWidget *context, tk::Ref ref, TradeDocument document
     const bool sure = co_await tk::guarded(context, std::move(asked));
     if (!sure)
         co_return;
-    QCoro::Task<> voiding = voidOnly(documentBooks(ref), document.id);
+    QCoro::Task<> voiding = voidTradeDocument(ref, document);
     QCoro::Task<bool> run = runGuarded(context, std::move(voiding), number + QStringLiteral(" voided"));
     (void)co_await tk::guarded(context, std::move(run));
 }
@@ -290,7 +269,7 @@ QCoro::Task<> duplicateDocument(QWidget *context, tk::Ref ref, TradeDocument doc
     if (!claim.taken())
         co_return;
     auto copy = std::make_shared<QString>();
-    QCoro::Task<> duplicating = duplicateInto(documentBooks(ref), document.id, copy);
+    QCoro::Task<> duplicating = duplicateInto(ref, document.id, copy);
     QCoro::Task<bool> run = runGuarded(context, std::move(duplicating), QStringLiteral("Copied to a new draft"));
     if (co_await tk::guarded(context, std::move(run)))
         (void)pushAcPage(context, documentEditorPage(ref, document.kind, *copy));
@@ -308,7 +287,7 @@ QCoro::Task<bool> deleteDraft(QWidget *context, tk::Ref ref, TradeDocument docum
     tk::Future<bool> asked = confirmAc(context, std::move(question));
     if (!co_await tk::guarded(context, std::move(asked)))
         co_return false;
-    QCoro::Task<> deleting = deleteOnly(documentBooks(ref), document.id);
+    QCoro::Task<> deleting = deleteDocumentDraft(ref, document);
     QCoro::Task<bool> run = runGuarded(context, std::move(deleting), QStringLiteral("Draft deleted"));
     co_return co_await tk::guarded(context, std::move(run));
 }

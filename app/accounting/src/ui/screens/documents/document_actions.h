@@ -8,7 +8,7 @@
 //                  .actions = [this](const TradeDocument &d) { return documentActions(this, m_ref, d); }
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/domain/book_settings.h"
-#include "accounting/src/domain/document_bundle.h"
+#include "accounting/src/intents/document_intents.h"
 #include "accounting/src/ui/kit/ac_row_action.h"
 
 #include <toolkit/async/future.h>

@@ -78,7 +78,6 @@ public:
     void chooseContact(const std::optional<Contact> &contact);
     void chooseIssueDate(QDate day);
     void chooseDueDate(QDate day);
-    void removeLine(DocumentLineRow *row) { takeLine(row); }
     void pickProduct(DocumentLineRow *row, const std::optional<Product> &product);
     void save(bool post) { saveWith(post ? 1 : 0); }
 

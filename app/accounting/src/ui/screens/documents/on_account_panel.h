@@ -2,7 +2,7 @@
 // The contact page's list of the contact's money on account: "On account" with what is not yet
 // matched, one row per payment with "Allocate". Without money on account it stays hidden.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/payment_service.h"
+#include "accounting/src/intents/document_intents.h"
 
 #include <QWidget>
 

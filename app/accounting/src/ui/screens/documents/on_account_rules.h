@@ -3,7 +3,7 @@
 // settle a document, and the sentences that tell it.
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/payment_service.h"
+#include "accounting/src/intents/document_intents.h"
 
 #include <QString>
 

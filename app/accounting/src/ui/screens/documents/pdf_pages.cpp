@@ -12,17 +12,15 @@
 namespace oz::accounting {
 
 PdfPages::PdfPages(const ScanUpload &pdf, QWidget *parent)
-    : QWidget(parent), m_column(new QVBoxLayout(this)),
+    : QWidget(parent), m_rasterizer(new PdfRasterizer(pdf.data, this)), m_column(new QVBoxLayout(this)),
       m_spinner(new ProgressRing([] { return AcColors::blue(); }, 2, 22))
 {
     setObjectName(QStringLiteral("pdfPages"));
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
     m_column->addWidget(m_spinner, 0, Qt::AlignHCenter);
-    auto *rasterizer = new PdfRasterizer(pdf.data, this);
-    connect(rasterizer, &PdfRasterizer::pageReady, this, &PdfPages::addPage);
-    connect(rasterizer, &PdfRasterizer::failed, this, &PdfPages::fail);
-    rasterizer->start();
+    connect(m_rasterizer, &PdfRasterizer::changed, this, &PdfPages::render);
+    m_rasterizer->start();
 }
 
 QList<ScannedPage *> PdfPages::pages() const
@@ -30,23 +28,26 @@ QList<ScannedPage *> PdfPages::pages() const
     return findChildren<ScannedPage *>(Qt::FindDirectChildrenOnly);
 }
 
-void PdfPages::addPage(const QImage &image)
+void PdfPages::render()
 {
-    if (m_failed)
+    const tk::AsyncValue<std::vector<QImage>> &phase = m_rasterizer->phase();
+    if (phase.hasError()) {
+        for (ScannedPage *page : pages())
+            delete page;
+        m_spinner->hide();
+        if (!m_failure) {
+            m_failure = acParagraph(QStringLiteral("pdfPreviewFailure"), QStringLiteral("This PDF can't be previewed here."), &AcText::muted);
+            m_failure->setAlignment(Qt::AlignCenter);
+            m_column->addWidget(m_failure);
+        }
         return;
-    m_spinner->hide();
-    m_column->addWidget(new ScannedPage(image));
-}
-
-void PdfPages::fail()
-{
-    m_failed = true;
-    for (ScannedPage *page : pages())
-        delete page;
-    m_spinner->hide();
-    m_failure = acParagraph(QStringLiteral("pdfPreviewFailure"), QStringLiteral("This PDF can't be previewed here."), &AcText::muted);
-    m_failure->setAlignment(Qt::AlignCenter);
-    m_column->addWidget(m_failure);
+    }
+    const std::vector<QImage> none;
+    const std::vector<QImage> &drawn = phase.value() ? *phase.value() : none;
+    m_spinner->setVisible(drawn.empty() && phase.isLoading());
+    // The pages come in order: those not shown yet go under the others.
+    for (auto page = std::size_t(pages().size()); page < drawn.size(); ++page)
+        m_column->addWidget(new ScannedPage(drawn[page]));
 }
 
 } // namespace oz::accounting

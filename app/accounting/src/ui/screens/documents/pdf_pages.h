@@ -1,8 +1,10 @@
 #pragma once
 // The pages of a scanned PDF, each on its own card, appearing one by one as they are drawn; a
 // spinner until the first arrives, and a short word in their place when the PDF can't be drawn
-// (the bill itself is still read and reviewed). Drawing stops when the view goes.
+// (the bill itself is still read and reviewed). It renders the drawing's phase as its
+// rasteriser holds it; drawing stops when the view goes.
 #include "accounting/src/domain/scan_upload.h"
+#include "accounting/src/ui/pdf/pdf_rasterizer.h"
 
 #include <QWidget>
 
@@ -20,16 +22,15 @@ public:
     explicit PdfPages(const ScanUpload &pdf, QWidget *parent = nullptr);
 
     [[nodiscard]] QList<ScannedPage *> pages() const;
-    [[nodiscard]] bool hasFailed() const { return m_failed; }
+    [[nodiscard]] bool hasFailed() const { return m_rasterizer->phase().hasError(); }
 
 private:
-    void addPage(const QImage &image);
-    void fail();
+    void render();
 
+    PdfRasterizer *m_rasterizer;
     QVBoxLayout *m_column;
     QWidget *m_spinner;
     QLabel *m_failure = nullptr;
-    bool m_failed = false;
 };
 
 } // namespace oz::accounting

@@ -4,7 +4,7 @@
 //
 //   const std::optional<OnAccountPayment> payment = co_await tk::guarded(this, pickPayment(this, payments, money));
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/payment_service.h"
+#include "accounting/src/intents/document_intents.h"
 
 #include <toolkit/async/future.h>
 

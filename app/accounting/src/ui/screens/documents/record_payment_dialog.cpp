@@ -5,9 +5,8 @@
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/account_search.h"
 #include "accounting/src/domain/document_facts.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/document_intents.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
@@ -27,13 +26,6 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kRecordPaymentWidth = 460;
-
-QCoro::Task<> recordPaymentCall(std::shared_ptr<Books> books, AllocationInput allocation, QString accountId, QDate date,
-                                QString reference)
-{
-    std::vector<AllocationInput> allocations{std::move(allocation)};
-    co_await books->payments().record(std::move(allocations), std::move(accountId), date, std::move(reference));
-}
 
 } // namespace
 
@@ -105,16 +97,18 @@ void RecordPaymentDialog::refreshAccounts()
 
 QCoro::Task<> RecordPaymentDialog::record()
 {
-    const std::optional<qint64> amount = m_money.parse(m_amount->text());
-    // An amount below one minor unit would post nothing, or money the wrong way.
-    if (!amount || *amount < 1 || !m_chosen) {
-        showAcToast(m_dialog, QStringLiteral("Enter an amount and choose an account."), true);
+    DocumentPayment payment{.documentId = m_document.id,
+                            .amountMinor = m_money.parse(m_amount->text()),
+                            .accountId = m_chosen ? std::optional(m_chosen->id) : std::nullopt,
+                            .date = m_date,
+                            .reference = m_reference->text().trimmed()};
+    if (const std::optional<QString> refused = paymentRefusal(payment)) {
+        showAcToast(m_dialog, *refused, true);
         co_return;
     }
     m_busy = true;
     m_record->setBusy(true);
-    QCoro::Task<> call = recordPaymentCall(m_ref.read(booksProvider), {.documentId = m_document.id, .amountMinor = *amount},
-                                           m_chosen->id, m_date, m_reference->text().trimmed());
+    QCoro::Task<> call = recordDocumentPayment(m_ref, std::move(payment));
     const QString success = isIncomingPayment(m_document.kind) ? QStringLiteral("Payment received") : QStringLiteral("Payment recorded");
     const bool recorded = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), success));
     m_busy = false;

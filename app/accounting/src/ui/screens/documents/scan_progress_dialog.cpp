@@ -4,8 +4,6 @@
 #include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/remote/accounting_exception.h"
-#include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
@@ -110,14 +108,13 @@ void ScanProgressDialog::showFailure(std::optional<QString> message)
 QCoro::Task<> ScanProgressDialog::run()
 {
     showFailure(std::nullopt);
-    const std::shared_ptr<Books> books = m_ref.read(booksProvider);
     std::optional<QString> failure;
     try {
         if (m_relay) {
-            const SentScan sent = co_await tk::guarded(this, books->billScan().scanAndSend(m_pages));
+            const SentScan sent = co_await tk::guarded(this, scanAndSendBillPages(m_ref, m_pages));
             closeAcDialog(m_dialog, sent);
         } else {
-            const BillScan scan = co_await tk::guarded(this, books->billScan().scan(m_pages));
+            const BillScan scan = co_await tk::guarded(this, scanBillPages(m_ref, m_pages));
             closeAcDialog(m_dialog, scan);
         }
         co_return;

@@ -6,9 +6,7 @@
 // comes back to this window; with relay it also goes to the user's computers.
 //
 //   const std::optional<BillScan> scan = co_await tk::guarded(this, readScanPages(this, pages));
-#include "accounting/src/domain/bill_scan.h"
-#include "accounting/src/domain/scan_upload.h"
-#include "accounting/src/services/bill_scan_service.h"
+#include "accounting/src/intents/document_intents.h"
 #include "components/form_kit/modal_shell.h"
 #include "components/role_button.h"
 

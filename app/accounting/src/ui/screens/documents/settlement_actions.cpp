@@ -1,8 +1,7 @@
 #include "accounting/src/ui/screens/documents/settlement_actions.h"
 #include "accounting/src/ui/screens/documents/documents_rules.h"
 
-#include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
+#include "accounting/src/intents/document_intents.h"
 #include "accounting/src/ui/kit/ac_confirm.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 
@@ -48,32 +47,7 @@ SettlementQuestion settlementQuestionOf(SettlementUndo undo, DocumentKind kind)
             QStringLiteral("Payment voided")};
 }
 
-QCoro::Task<> settlementCall(std::shared_ptr<Books> books, AllocationView allocation, SettlementUndo undo)
-{
-    PaymentService &payments = books->payments();
-    switch (undo) {
-    case SettlementUndo::removeCredit:
-        co_await payments.removeCreditAllocation(allocation.id);
-        break;
-    case SettlementUndo::unallocate:
-        co_await payments.removeAllocation(allocation.id);
-        break;
-    case SettlementUndo::voidPayment:
-        co_await payments.voidPayment(allocation.paymentId.value_or(QString()));
-        break;
-    }
-}
-
 } // namespace
-
-std::vector<SettlementUndo> settlementUndos(DocumentKind kind, const AllocationView &allocation)
-{
-    if (allocation.isCredit)
-        return {SettlementUndo::removeCredit};
-    if (isCredit(kind))
-        return {SettlementUndo::voidPayment};
-    return {SettlementUndo::unallocate, SettlementUndo::voidPayment};
-}
 
 QString settlementUndoLabel(SettlementUndo undo)
 {
@@ -95,7 +69,7 @@ QCoro::Task<> undoSettlement(QWidget *context, tk::Ref ref, DocumentKind kind, A
     tk::Future<bool> answer = confirmAc(context, std::move(asked.question));
     if (!co_await tk::guarded(context, std::move(answer)))
         co_return;
-    QCoro::Task<> call = settlementCall(ref.read(booksProvider), std::move(allocation), undo);
+    QCoro::Task<> call = undoDocumentSettlement(ref, kind, std::move(allocation), undo);
     QCoro::Task<bool> run = runGuarded(context, std::move(call), asked.success);
     (void)co_await tk::guarded(context, std::move(run));
 }

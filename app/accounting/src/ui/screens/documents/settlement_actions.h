@@ -3,7 +3,7 @@
 // document's page: a credit is removed, a payment unallocated (back on account) or voided. Each
 // asks first, then runs through runGuarded.
 #include "accounting/src/data/enums.h"
-#include "accounting/src/domain/document_bundle.h"
+#include "accounting/src/intents/document_intents.h"
 #include "accounting/src/ui/kit/ac_menu.h"
 
 #include <toolkit/state/ref.h>
@@ -16,11 +16,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-enum class SettlementUndo { removeCredit, unallocate, voidPayment };
-
-// A credit: remove it. A payment: unallocate it (not on a credit note or supplier credit,
-// whose payments are refunds) and void it.
-[[nodiscard]] std::vector<SettlementUndo> settlementUndos(DocumentKind kind, const AllocationView &allocation);
 // "Remove credit", "Unallocate (keep on account)", "Void payment".
 [[nodiscard]] QString settlementUndoLabel(SettlementUndo undo);
 

@@ -56,7 +56,6 @@ public:
 
     // What the form's controls do, for the controls and for tests.
     void chooseSupplier(const Contact &supplier);
-    void removeLine(PurchaseOrderLineRow *row) { takeLine(row); }
     void pickProduct(PurchaseOrderLineRow *row, const std::optional<Product> &product);
     void save() { saveWith(0); }
 

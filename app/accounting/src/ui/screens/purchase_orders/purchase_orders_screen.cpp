@@ -4,26 +4,14 @@
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
-#include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_empty_state.h"
-#include "accounting/src/ui/kit/ac_filter_bar.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
-#include "accounting/src/ui/kit/ac_page_header.h"
-#include "accounting/src/ui/kit/ac_page_layout.h"
-#include "accounting/src/ui/kit/ac_search_field.h"
-#include "accounting/src/ui/kit/export_csv.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_actions.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_columns.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 
-#include <toolkit/async/launch.h>
-
-#include <QLineEdit>
-#include <QListView>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace oz::accounting {
 namespace {
@@ -79,52 +67,52 @@ std::vector<AcKpi> purchaseOrderKpis(const PurchaseOrderFigures &figures, const 
 } // namespace
 
 PurchaseOrdersScreen::PurchaseOrdersScreen(tk::Ref ref, QWidget *parent)
-    : QWidget(parent), m_ref(std::move(ref)), m_lookups(std::make_unique<Lookups>(m_ref, this, [this] { render(); })),
+    : TradeListOf(std::move(ref),
+                  {.name = QStringLiteral("purchaseOrdersScreen"),
+                   .title = QStringLiteral("Purchase orders"),
+                   .subtitle = QStringLiteral("Orders placed with suppliers, goods received and the bills they become"),
+                   .searchHint = QStringLiteral("Number, supplier or reference"),
+                   .icon = AcIcon::package,
+                   .noneTitle = QStringLiteral("No purchase orders yet"),
+                   .noneBody = QStringLiteral("Raise an order to a supplier, record the goods as they arrive, then turn it into a bill."),
+                   .noneName = QStringLiteral("noPurchaseOrders"),
+                   .noMatchTitle = QStringLiteral("No orders match these filters"),
+                   .noMatchName = QStringLiteral("noMatchingOrders"),
+                   .exportName = QStringLiteral("exportPurchaseOrders"),
+                   .exportFile = QStringLiteral("purchase-orders")},
+                  parent),
       m_values(std::make_shared<PurchaseOrderCellValues>())
 {
-    setObjectName(QStringLiteral("purchaseOrdersScreen"));
-    m_header = new AcPageHeader({.title = QStringLiteral("Purchase orders"),
-                                 .subtitle = QStringLiteral("Orders placed with suppliers, goods received and the bills they become"),
-                                 .actions = headerActions()});
-    m_figures = new AcKpiStrip;
     m_tabs = new AcTabs<PurchaseOrderTab>(purchaseOrderTabs(), [this](const PurchaseOrderTab &tab) { setTab(tab); });
-    m_search = new AcSearchField(QStringLiteral("Number, supplier or reference"), 260, [this](const QString &text) { setQuery(text); });
     QPointer<PurchaseOrdersScreen> alive(this);
-    m_table = new AcTable<PurchaseOrder>(purchaseOrderColumns(m_values),
-                                         {.onTap = [alive](const PurchaseOrder &order) {
-                                              if (alive)
-                                                  (void)openPurchaseOrder(alive, order.id);
-                                          },
-                                          .laterActions = [alive](PurchaseOrder order) {
-                                              return alive ? purchaseOrderActions(alive, alive->m_ref, std::move(order)) : acNoRowActions();
-                                          },
-                                          .empty = emptyStates(),
-                                          .dimmed = [](const PurchaseOrder &order) { return order.status == PurchaseOrderStatus::voided; },
-                                          .noun = QStringLiteral("order"),
-                                          .key = [](const PurchaseOrder &order) { return order.id; }});
-    m_table->setObjectName(QStringLiteral("purchaseOrdersTable"));
-    m_async = new AcAsync;
-
-    acListPage(this, {m_header, m_figures, new AcFilterBar({m_tabs}, m_search)}, m_async);
+    makeTable(purchaseOrderColumns(m_values),
+              {.onTap = [alive](const PurchaseOrder &order) {
+                   if (alive)
+                       (void)openPurchaseOrder(alive, order.id);
+               },
+               .laterActions = [alive](PurchaseOrder order) {
+                   return alive ? purchaseOrderActions(alive, alive->ref(), std::move(order)) : acNoRowActions();
+               },
+               .dimmed = [](const PurchaseOrder &order) { return order.status == PurchaseOrderStatus::voided; },
+               .noun = QStringLiteral("order"),
+               .key = [](const PurchaseOrder &order) { return order.id; }},
+              QStringLiteral("purchaseOrdersTable"));
+    auto *create = acButton(QStringLiteral("New purchase order"), ButtonRole::primary, [this] { openNewPurchaseOrder(this); });
+    create->setObjectName(QStringLiteral("newPurchaseOrder"));
+    create->setKitIcon(acKitIcon(AcIcon::plus));
+    layOut({create}, nullptr, {m_tabs});
 
     m_tabs->setSelected(m_filter.tab);
-    m_ref.watch(purchaseOrdersProvider, this, [this](const auto &) { render(); });
-    m_ref.watch(documentsProvider(false), this, [this](const auto &) { render(); });
-    m_ref.watch(moneyProvider, this, [this](const auto &) { render(); });
+    this->ref().watch(purchaseOrdersProvider, this, [this](const auto &) { render(); });
+    this->ref().watch(documentsProvider(false), this, [this](const auto &) { render(); });
+    this->ref().watch(moneyProvider, this, [this](const auto &) { render(); });
 }
 
 PurchaseOrdersScreen::~PurchaseOrdersScreen() = default;
 
-std::optional<QString> PurchaseOrdersScreen::emptyTitle() const
-{
-    if (!m_table->rows().empty())
-        return std::nullopt;
-    return orders().empty() ? QStringLiteral("No purchase orders yet") : QStringLiteral("No orders match these filters");
-}
-
 std::vector<AcCsvRow> PurchaseOrdersScreen::exportRows() const
 {
-    return purchaseOrdersCsvRows(m_table->rows(), m_values->documents, m_values->contacts, m_values->money);
+    return purchaseOrdersCsvRows(table()->rows(), m_values->documents, m_values->contacts, m_values->money);
 }
 
 void PurchaseOrdersScreen::setTab(PurchaseOrderTab tab)
@@ -134,73 +122,31 @@ void PurchaseOrdersScreen::setTab(PurchaseOrderTab tab)
     refilter();
 }
 
-void PurchaseOrdersScreen::setQuery(const QString &text)
-{
-    m_filter.query = text.toLower();
-    if (m_search->input()->text() != text)
-        m_search->input()->setText(text);
-    refilter();
-}
-
 const std::vector<PurchaseOrder> &PurchaseOrdersScreen::orders() const
 {
-    const auto &loaded = m_ref.read(purchaseOrdersProvider);
+    const auto &loaded = ref().read(purchaseOrdersProvider);
     return loaded.value() ? *loaded.value() : noPurchaseOrders();
 }
 
 void PurchaseOrdersScreen::render()
 {
-    const auto &purchases = m_ref.read(documentsProvider(false));
+    const auto &purchases = ref().read(documentsProvider(false));
     const std::vector<PurchaseOrder> &all = orders();
-    m_values->money = m_ref.read(moneyProvider);
-    m_values->contacts = m_lookups->contactMap();
+    m_values->money = ref().read(moneyProvider);
+    m_values->contacts = lookups().contactMap();
     m_values->documents = purchases.value() ? purchaseDocumentMap(*purchases.value()) : PurchaseDocumentMap();
     m_values->today = today();
-    const bool loading = !m_ref.read(purchaseOrdersProvider).value() || !purchases.value();
-    m_figures->setItems(purchaseOrderKpis(purchaseOrderFigures(all, m_values->documents, m_values->today), m_values->money, loading,
+    const bool loading = !ref().read(purchaseOrdersProvider).value() || !purchases.value();
+    figures()->setItems(purchaseOrderKpis(purchaseOrderFigures(all, m_values->documents, m_values->today), m_values->money, loading,
                                           [this](PurchaseOrderTab tab) { setTab(tab); }));
     refilter();
-    m_table->body()->viewport()->update(); // the contacts, the money or the bills may have changed the cells
-    m_async->render(m_ref.read(purchaseOrdersProvider), [this](const auto &) { return m_table; });
+    showLoaded(ref().read(purchaseOrdersProvider));
 }
 
 void PurchaseOrdersScreen::refilter()
 {
-    const std::vector<PurchaseOrder> &all = orders();
-    m_table->setRows(filteredOrders(all, m_filter, m_values->documents, m_values->contacts, m_values->today));
-    m_noOrders->setVisible(all.empty());
-    m_noMatches->setVisible(!all.empty());
-}
-
-std::vector<QWidget *> PurchaseOrdersScreen::headerActions()
-{
-    auto *exportButton = acButton(QStringLiteral("Export"), ButtonRole::secondary, [this] {
-        tk::launch(this, exportCsv(this, QStringLiteral("purchase-orders"), exportRows()));
-    });
-    exportButton->setObjectName(QStringLiteral("exportPurchaseOrders"));
-    exportButton->setKitIcon(acKitIcon(AcIcon::document));
-    auto *create = acButton(QStringLiteral("New purchase order"), ButtonRole::primary, [this] { openNewPurchaseOrder(this); });
-    create->setObjectName(QStringLiteral("newPurchaseOrder"));
-    create->setKitIcon(acKitIcon(AcIcon::plus));
-    return {exportButton, create};
-}
-
-QWidget *PurchaseOrdersScreen::emptyStates()
-{
-    auto *holder = new QWidget;
-    auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_noOrders = acEmptyState(
-        AcIcon::package, QStringLiteral("No purchase orders yet"),
-        QStringLiteral("Raise an order to a supplier, record the goods as they arrive, then turn it into a bill."));
-    m_noOrders->setObjectName(QStringLiteral("noPurchaseOrders"));
-    m_noMatches = acEmptyState(AcIcon::package, QStringLiteral("No orders match these filters"));
-    m_noMatches->setObjectName(QStringLiteral("noMatchingOrders"));
-    column->addStretch(1);
-    column->addWidget(m_noOrders);
-    column->addWidget(m_noMatches);
-    column->addStretch(1);
-    return holder;
+    m_filter.query = query();
+    showRows(filteredOrders(orders(), m_filter, m_values->documents, m_values->contacts, m_values->today), orders());
 }
 
 } // namespace oz::accounting

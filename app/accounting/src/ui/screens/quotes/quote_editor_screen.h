@@ -65,7 +65,6 @@ public:
     void chooseQuoteDate(std::optional<QDate> day);
     void chooseExpiryDate(std::optional<QDate> day);
     void chooseProject(const std::optional<Project> &project);
-    void removeLine(QuoteLineRow *row) { takeLine(row); }
     void pickProduct(QuoteLineRow *row, const std::optional<Product> &product);
     void save() { saveWith(0); }
 

@@ -99,28 +99,38 @@ void TradeEditor::replaceState(QWidget *next)
 
 void TradeEditor::startLoad()
 {
-    auto *spinner = new AcAsync;
-    spinner->render(tk::AsyncValue<bool>::loading(), [](bool) { return nullptr; });
-    replaceState(spinner);
-    tk::launch(this, load(), [this](std::exception_ptr error) { showLoadFailure(acErrorMessage(error)); });
+    m_draft = tk::AsyncValue<bool>::loading();
+    showDraftPhase();
+    tk::launch(this, load(), [this](std::exception_ptr error) {
+        m_draft = tk::AsyncValue<bool>::error(std::move(error));
+        showDraftPhase();
+    });
 }
 
 QCoro::Task<> TradeEditor::load()
 {
     co_await tk::guarded(this, loadDraft());
-    m_loading = false;
-    showHeader();
-    showForm();
-    keepOpened();
+    m_draft = tk::AsyncValue<bool>::data(true);
+    showDraftPhase();
 }
 
-void TradeEditor::showLoadFailure(const QString &message)
+void TradeEditor::showDraftPhase()
 {
-    dropLines();
-    replaceState(acLoadFailure({.message = message,
-                                .retry = [this] { startLoad(); },
-                                .bannerName = m_kind.name + QStringLiteral("LoadFailure"),
-                                .retryName = m_kind.name + QStringLiteral("Retry")}));
+    if (m_draft.hasError()) {
+        dropLines();
+        replaceState(acLoadFailure({.message = acErrorMessage(m_draft.error()),
+                                    .retry = [this] { startLoad(); },
+                                    .bannerName = m_kind.name + QStringLiteral("LoadFailure"),
+                                    .retryName = m_kind.name + QStringLiteral("Retry")}));
+    } else if (m_draft.isLoading()) {
+        auto *spinner = new AcAsync;
+        spinner->render(tk::AsyncValue<bool>::loading(), [](bool) { return nullptr; });
+        replaceState(spinner);
+    } else {
+        showHeader();
+        showForm();
+        keepOpened();
+    }
 }
 
 void TradeEditor::showForm()
@@ -163,7 +173,7 @@ void TradeEditor::placeRow(QWidget *row)
 
 void TradeEditor::addLine()
 {
-    if (!m_loading)
+    if (!loading())
         appendLine();
 }
 
@@ -195,7 +205,7 @@ QString TradeEditor::taxName() const
 
 void TradeEditor::refreshChoices()
 {
-    if (m_loading)
+    if (loading())
         return;
     refreshKind();
     render();
@@ -203,7 +213,7 @@ void TradeEditor::refreshChoices()
 
 void TradeEditor::render()
 {
-    if (m_loading || !m_items.panel)
+    if (loading() || !m_items.panel)
         return;
     const QString tax = taxName();
     m_items.headings.at(m_kind.taxColumn)->setText(tax.toUpper());
@@ -224,12 +234,12 @@ QString TradeEditor::linesNote(const QString &tax) const
 
 bool TradeEditor::isDirty() const
 {
-    return !m_loading && changed();
+    return !loading() && changed();
 }
 
 bool TradeEditor::startSaving()
 {
-    if (m_saving || m_loading)
+    if (m_saving || loading())
         return false;
     if (const std::optional<QString> refused = refusal()) {
         showAcToast(this, *refused, true);

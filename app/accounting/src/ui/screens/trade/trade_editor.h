@@ -22,6 +22,7 @@
 #include "accounting/src/ui/screens/trade/trade_kind.h"
 #include "components/role_button.h"
 
+#include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>
 
 #include <QApplication>
@@ -48,7 +49,8 @@ class TradeEditor : public QWidget
 {
     Q_OBJECT
 public:
-    [[nodiscard]] bool loading() const { return m_loading; }
+    // Until the draft has loaded (and while its load failed).
+    [[nodiscard]] bool loading() const { return !m_draft.hasValue(); }
     [[nodiscard]] bool saving() const { return m_saving; }
     // Whether the draft differs from what the editor opened on.
     [[nodiscard]] bool isDirty() const;
@@ -124,7 +126,8 @@ private:
     void startLoad();
     QCoro::Task<> load();
     void showHeader();
-    void showLoadFailure(const QString &message);
+    // The spinner, the failure with "Try again", or the form, as the draft's load stands.
+    void showDraftPhase();
     void showForm();
     void refreshChoices();
     [[nodiscard]] bool startSaving();
@@ -138,7 +141,8 @@ private:
     TradeKind m_kind;
     Money m_money;
     Lookups m_lookups;
-    bool m_loading = true;
+    // The draft's load: loading, loaded, or failed with the reason.
+    tk::AsyncValue<bool> m_draft = tk::AsyncValue<bool>::loading();
     bool m_saving = false;
 
     QVBoxLayout *m_column;
@@ -171,6 +175,23 @@ public:
 
     [[nodiscard]] const std::vector<Row *> &lines() const { return m_lines; }
 
+    // Takes `row` out unless it is the only one. The focus it held goes to the row taking its
+    // place (the one before when it was last): to its Remove button while it has one.
+    void removeLine(Row *row)
+    {
+        const QWidget *focused = QApplication::focusWidget();
+        const bool hadFocus = focused && row->isAncestorOf(focused);
+        const auto place = std::size_t(std::find(m_lines.begin(), m_lines.end(), row) - m_lines.begin());
+        if (!acRemoveGridRow(m_lines, row, rowsColumn()))
+            return;
+        render();
+        if (hadFocus) {
+            Row *next = m_lines[std::min(place, m_lines.size() - 1)];
+            QWidget *remove = next->removeButton();
+            (remove->isEnabled() ? remove : static_cast<QWidget *>(next->descriptionInput()))->setFocus(Qt::TabFocusReason);
+        }
+    }
+
 protected:
     TradeEditorOf(tk::Ref ref, TradeKind kind, TradeIntents<Value> intents, QWidget *parent)
         : TradeEditor(std::move(ref), std::move(kind), parent), m_intents(intents)
@@ -197,23 +218,6 @@ protected:
         placeRow(row);
         m_lines.push_back(row);
         return row;
-    }
-
-    // Takes `row` out unless it is the only one. The focus it held goes to the row taking its
-    // place (the one before when it was last): to its Remove button while it has one.
-    void takeLine(Row *row)
-    {
-        const QWidget *focused = QApplication::focusWidget();
-        const bool hadFocus = focused && row->isAncestorOf(focused);
-        const auto place = std::size_t(std::find(m_lines.begin(), m_lines.end(), row) - m_lines.begin());
-        if (!acRemoveGridRow(m_lines, row, rowsColumn()))
-            return;
-        render();
-        if (hadFocus) {
-            Row *next = m_lines[std::min(place, m_lines.size() - 1)];
-            QWidget *remove = next->removeButton();
-            (remove->isEnabled() ? remove : static_cast<QWidget *>(next->descriptionInput()))->setFocus(Qt::TabFocusReason);
-        }
     }
 
     [[nodiscard]] bool hasLine(const Row *row) const { return std::find(m_lines.begin(), m_lines.end(), row) != m_lines.end(); }

@@ -1,0 +1,153 @@
+#pragma once
+// The root page of a section of trade documents (Sales, Purchases, Quotes, Purchase orders): the
+// header with "Export" and the kind's buttons, four figures over the whole list, the kind's tabs
+// beside a search, and the table of what they let through, over a model with painted rows so
+// that thousands of documents scroll as one. While it lists nothing, it says whether the books
+// hold none yet or none match. The tab or the search changing redraws only the rows, from what
+// the last render kept.
+//
+// A kind's page derives from TradeListOf<Record>, gives its TradeListLook, makes its table and
+// calls layOut() in its constructor:
+//
+//   class QuotesScreen final : public TradeListOf<Quote> { … };
+#include "accounting/src/providers/lookups.h"
+#include "accounting/src/ui/kit/ac_async.h"
+#include "accounting/src/ui/kit/ac_csv.h"
+#include "accounting/src/ui/kit/ac_icon.h"
+#include "accounting/src/ui/kit/ac_table.h"
+
+#include <toolkit/state/ref.h>
+
+#include <QListView>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace oz::accounting {
+
+class AcKpiStrip;
+class AcPageHeader;
+class AcSearchField;
+
+struct TradeListLook {
+    // The page's name.
+    QString name;
+    QString title;
+    QString subtitle;
+    QString searchHint;
+    AcIcon icon = AcIcon::document;
+    // While nothing is listed: the books hold none yet, or none match the tabs and the search.
+    QString noneTitle;
+    QString noneBody;
+    QString noneName;
+    QString noMatchTitle;
+    QString noMatchName;
+    // "Export": the button's name and the file it suggests.
+    QString exportName;
+    QString exportFile;
+};
+
+class TradeList : public QWidget
+{
+    Q_OBJECT
+public:
+    ~TradeList() override = default;
+
+    [[nodiscard]] AcPageHeader *header() const { return m_header; }
+    [[nodiscard]] AcKpiStrip *figures() const { return m_figures; }
+    [[nodiscard]] AcSearchField *search() const { return m_search; }
+    [[nodiscard]] AcAsync *body() const { return m_async; }
+    // The title of the empty state on show: none while rows are listed.
+    [[nodiscard]] std::optional<QString> emptyTitle() const
+    {
+        if (!listsNothing())
+            return std::nullopt;
+        return holdsNone() ? m_look.noneTitle : m_look.noMatchTitle;
+    }
+    // What "Export" writes: the header and the listed rows in the books' order.
+    [[nodiscard]] virtual std::vector<AcCsvRow> exportRows() const = 0;
+
+    void setQuery(const QString &text);
+
+protected:
+    TradeList(tk::Ref ref, TradeListLook look, QWidget *parent);
+
+    [[nodiscard]] const tk::Ref &ref() const { return m_ref; }
+    [[nodiscard]] const Lookups &lookups() const { return *m_lookups; }
+    // The search as typed, lower-cased.
+    [[nodiscard]] const QString &query() const { return m_query; }
+    // What the table shows in place of no rows; taken over by the table.
+    [[nodiscard]] QWidget *emptyStates() const { return m_empty; }
+    // The page: the header ("Export", then `actions`), the figures, `above` (none: nothing) and
+    // the filter bar of `tabs` and the search, over the body that shows the table once the list
+    // has loaded.
+    void layOut(std::vector<QWidget *> actions, QWidget *above, std::vector<QWidget *> tabs);
+    // Which empty state shows while nothing is listed.
+    void showEmpty(bool noneInBooks);
+
+    // The books' lists changed: the figures, the cells and the rows.
+    virtual void render() = 0;
+    // The tabs or the search changed: only the rows.
+    virtual void refilter() = 0;
+    [[nodiscard]] virtual bool listsNothing() const = 0;
+    [[nodiscard]] virtual bool holdsNone() const = 0;
+
+private:
+    tk::Ref m_ref;
+    TradeListLook m_look;
+    std::unique_ptr<Lookups> m_lookups;
+    QString m_query;
+    AcPageHeader *m_header = nullptr;
+    AcKpiStrip *m_figures;
+    AcSearchField *m_search;
+    AcAsync *m_async;
+    QWidget *m_empty;
+    QWidget *m_none;
+    QWidget *m_noMatch;
+};
+
+template<class Record>
+class TradeListOf : public TradeList
+{
+public:
+    [[nodiscard]] AcTable<Record> *table() const { return m_table; }
+
+protected:
+    TradeListOf(tk::Ref ref, TradeListLook look, QWidget *parent) : TradeList(std::move(ref), std::move(look), parent) {}
+
+    // The kind's table, named `name`, showing the list's empty states while it lists nothing.
+    AcTable<Record> *makeTable(std::vector<AcColumn<Record>> columns, AcTableOptions<Record> options, const QString &name)
+    {
+        options.empty = emptyStates();
+        m_table = new AcTable<Record>(std::move(columns), std::move(options));
+        m_table->setObjectName(name);
+        return m_table;
+    }
+
+    // Lists `rows` out of `all`, the whole list the tabs and the search chose from.
+    void showRows(std::vector<Record> rows, const std::vector<Record> &all)
+    {
+        m_table->setRows(std::move(rows));
+        showEmpty(all.empty());
+    }
+
+    // The cells are drawn again (the contacts, the money, the documents beside may have changed
+    // them), and the body follows the list's load.
+    template<class T>
+    void showLoaded(const tk::AsyncValue<T> &loaded)
+    {
+        m_table->body()->viewport()->update();
+        body()->render(loaded, [this](const auto &) { return m_table; });
+    }
+
+    [[nodiscard]] bool listsNothing() const override { return m_table->rows().empty(); }
+
+private:
+    AcTable<Record> *m_table = nullptr;
+};
+
+} // namespace oz::accounting
