@@ -10,7 +10,6 @@
 #include "components/form_kit/modal_textarea.h"
 #include "components/role_button.h"
 #include "components/plain_label.h"
-#include "components/role_button.h"
 #include "components/toast/app_toast.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/client_companies_provider.h"

@@ -5,7 +5,6 @@
 #include "components/form_kit/modal_input.h"
 #include "components/form_kit/modal_shell.h"
 #include "components/role_button.h"
-#include "components/role_button.h"
 #include "core/models/current_user.h"
 #include "providers/organization_provider.h"
 #include "tests/app/screens/people/directory_page_session.h"
