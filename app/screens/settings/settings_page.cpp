@@ -246,7 +246,11 @@ void SettingsPage::showEvent(QShowEvent *event)
 void SettingsPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    followLayout();
+    // Hidden, the page keeps its layout until it is shown. A hidden page's resize may come while
+    // something else in the window is grabbed, and Qt sends it with the page's updates switched
+    // off for the moment: a column built then would take that state and never paint.
+    if (isVisible())
+        followLayout();
     if (m_leaving && m_area)
         m_leaving->setGeometry(m_area->rect());
 }
