@@ -91,6 +91,13 @@ void ListBoardList(benchmark::State &state)
     table->render(inputs, cache);
     board->render(inputs, cache);
     paintNow(window);
+    const auto namesLaidOut = [board] {
+        int names = 0;
+        for (oz::KanbanLane *lane : board->shownLanes())
+            names += lane->namesLaidOut();
+        return names;
+    };
+    const int namesBefore = namesLaidOut();
     double longest = 0;
     std::vector<double> boardWall;
     std::vector<double> boardCpu;
@@ -113,6 +120,7 @@ void ListBoardList(benchmark::State &state)
     state.counters["longest switch ms"] = longest;
     state.counters["board click median ms"] = percentile(boardWall, 0.5);
     state.counters["board click CPU median ms"] = percentile(boardCpu, 0.5);
+    state.counters["names laid out by the clicks"] = namesLaidOut() - namesBefore;
     state.counters["aim ms (data in)"] = 30;
 }
 

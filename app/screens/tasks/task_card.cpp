@@ -204,11 +204,6 @@ int heightFor(const Task &task, int nameLines, bool hasProject, bool dueOnItsOwn
 
 } // namespace
 
-int TaskCard::height(const Task &task, const TaskCardLook &look, bool hasProject, int width)
-{
-    return height(task, TaskCardName(task, width), look, hasProject);
-}
-
 int TaskCard::height(const Task &task, const TaskCardName &name, const TaskCardLook &look, bool hasProject)
 {
     return heightFor(task, name.lines(), hasProject, dueBelow(task, look, nameWidth(name.width())));

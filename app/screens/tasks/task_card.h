@@ -82,10 +82,8 @@ public:
     // `now` in local time; the assignee is the first member, in list order, the task names.
     [[nodiscard]] static TaskCardLook look(const Task &task, const std::vector<Member> &members, const QDateTime &now);
 
-    // The card's height at `width`, the name wrapped (and the due date under the meta line
-    // where that line cannot hold it).
-    [[nodiscard]] static int height(const Task &task, const TaskCardLook &look, bool hasProject, int width);
-    // The same with the name already laid out, at its width.
+    // The card's height at the width `name` was laid out at, the name wrapped (and the due date
+    // under the meta line where that line cannot hold it).
     [[nodiscard]] static int height(const Task &task, const TaskCardName &name, const TaskCardLook &look, bool hasProject);
     // A guess at that height without measuring the text: the name's lines from its length at
     // the font's average letter, the due date on the meta line.

@@ -21,6 +21,13 @@ namespace {
 
 using BoardViewTest = BoardFixture;
 
+// The height a lane measures for its task's card.
+int measuredHeight(const KanbanLane &lane, const Task &task)
+{
+    return TaskCard::height(task, TaskCardName(task, lane.cardWidth()), TaskCard::look(task, lane.inputs().members, tk::Clock::current().now()),
+                            bool(lane.projectOf(task)));
+}
+
 // A pending lane worth looking at: due dates, messages, billing, priorities and an assignee.
 QByteArray richPendingLane()
 {
@@ -235,14 +242,12 @@ TEST_F(BoardViewTest, ALongLaneMeasuresTheCardsInViewOnly)
     const QModelIndex last = lane->model()->index(kCards - 1, 0);
     ASSERT_TRUE(lane->viewport()->rect().intersects(lane->visualRect(last))) << "the last card is in view";
     const TaskRow task = pending->taskAt(kCards - 1);
-    const int measured = TaskCard::height(*task, TaskCard::look(*task, pending->inputs().members, tk::Clock::current().now()),
-                                          bool(pending->projectOf(*task)), pending->cardWidth());
+    const int measured = measuredHeight(*pending, *task);
     EXPECT_EQ(lane->visualRect(last).height(), measured + KanbanLane::kBodyInset);
     const QModelIndex oddOne = lane->model()->index(kCards - 2, 0);
     const TaskRow wide = pending->taskAt(kCards - 2);
     EXPECT_EQ(lane->visualRect(oddOne).height(),
-              TaskCard::height(*wide, TaskCard::look(*wide, pending->inputs().members, tk::Clock::current().now()), bool(pending->projectOf(*wide)),
-                               pending->cardWidth()) + KanbanLane::kCardGap)
+              measuredHeight(*pending, *wide) + KanbanLane::kCardGap)
         << "two lines of wide letters";
     EXPECT_EQ(lane->visualRect(oddOne).bottom() + 1, lane->visualRect(last).top());
 }
@@ -301,9 +306,7 @@ TEST_F(BoardViewTest, ARepaintLaysNoNameOutAgainAndARenamedCardTakesItsNewName)
     lane->viewport()->repaint();
     EXPECT_GT(pending->namesLaidOut(), laidOut) << "the new name is laid out";
     const TaskRow renamed = pending->taskAt(0);
-    const int height = TaskCard::height(*renamed, TaskCard::look(*renamed, pending->inputs().members, tk::Clock::current().now()),
-                                        bool(pending->projectOf(*renamed)), pending->cardWidth());
-    EXPECT_EQ(lane->visualRect(lane->model()->index(0, 0)).height(), height + KanbanLane::kBodyInset + KanbanLane::kCardGap);
+    EXPECT_EQ(lane->visualRect(lane->model()->index(0, 0)).height(), measuredHeight(*pending, *renamed) + KanbanLane::kBodyInset + KanbanLane::kCardGap);
     EXPECT_GT(lane->visualRect(lane->model()->index(0, 0)).height(), oneLine) << "the long name wraps";
     const int afterRename = pending->namesLaidOut();
     lane->viewport()->repaint();

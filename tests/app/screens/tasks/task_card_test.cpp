@@ -95,9 +95,15 @@ TEST(TaskCard, ThePillTitlesOfEnumeratedValues)
     EXPECT_EQ(TaskCard::priorityPill().optionFor(TaskPriority::high).fill, 0xFFFEF3C7u);
 }
 
+// A card 240 wide, its name laid out as the lane lays it.
+int cardHeight(const Task &task, const std::vector<Member> &members, bool hasProject)
+{
+    return TaskCard::height(task, TaskCardName(task, 240), TaskCard::look(task, members, kNow), hasProject);
+}
+
 TEST(TaskCard, ALongNameWrapsAndMakesTheCardTaller)
 {
-    const auto height = [](const Task &task, bool hasProject) { return TaskCard::height(task, TaskCard::look(task, {}, kNow), hasProject, 240); };
+    const auto height = [](const Task &task, bool hasProject) { return cardHeight(task, {}, hasProject); };
     const Task shortName = taskWith({{"name", "Banner"}});
     const Task longName = taskWith({{"name", "Vinyl wrap for the north side of the delivery van with the new logo and phone number"}});
     EXPECT_GT(height(longName, true), height(shortName, true));
@@ -110,9 +116,9 @@ TEST(TaskCard, ADueDateTheMetaLineCannotHoldGoesBelowIt)
     const Task roomy = taskWith({{"dueDate", "2026-03-01T17:00:00"}});
     const Task crowded = taskWith({{"priority", 3}, {"dueDate", "2026-03-01T17:00:00"}, {"messageCount", 5}, {"unreadCount", 2}, {"assignees", tk::Json::array({{{"id", "m1"}}})}});
     const std::vector<Member> members{Member{.id = QStringLiteral("m1"), .name = QStringLiteral("Ann Lee")}};
-    EXPECT_EQ(TaskCard::height(roomy, TaskCard::look(roomy, members, kNow), true, 240), TaskCard::height(taskWith({}), {}, true, 240))
+    EXPECT_EQ(cardHeight(roomy, members, true), TaskCard::height(taskWith({}), TaskCardName(taskWith({}), 240), {}, true))
         << "room enough: the same line";
-    EXPECT_GT(TaskCard::height(crowded, TaskCard::look(crowded, members, kNow), true, 240), TaskCard::height(roomy, TaskCard::look(roomy, members, kNow), true, 240));
+    EXPECT_GT(cardHeight(crowded, members, true), cardHeight(roomy, members, true));
 }
 
 } // namespace
