@@ -1,5 +1,7 @@
 #include "components/fit_scroll.h"
 
+#include "components/slim_scroll_area.h"
+
 #include <QEvent>
 
 namespace oz {
@@ -9,11 +11,8 @@ FitScroll::FitScroll(QWidget *content, QWidget *parent) : QScrollArea(parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setWidget(content);
-    // QScrollArea::setWidget made the content fill its background; the page behind shows through.
-    if (content)
-        content->setAutoFillBackground(false);
-    viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // The page behind shows through.
+    seeThroughScrollArea(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 

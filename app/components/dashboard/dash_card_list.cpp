@@ -1,5 +1,7 @@
 #include "components/dashboard/dash_card_list.h"
 
+#include "components/slim_scroll_area.h"
+
 #include <QMetaMethod>
 #include <QMouseEvent>
 
@@ -19,8 +21,7 @@ DashCardList::DashCardList(QAbstractItemModel *model, QAbstractItemDelegate *del
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setResizeMode(QListView::Adjust);
     setMouseTracking(true);
-    viewport()->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    seeThroughScrollArea(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(model, &QAbstractItemModel::rowsInserted, this, &DashCardList::fitRows);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &DashCardList::fitRows);

@@ -1,15 +1,12 @@
 #include "components/skeletons/overview_skeleton.h"
 
 #include "components/skeletons/skeleton_cards.h"
-#include "components/keep_toned.h"
-#include "core/theme/scroll_bar_rules.h"
-#include "core/theme/theme_tokens.h"
+#include "components/slim_scroll_area.h"
 
 #include <toolkit/layout/layout.h>
 
 #include <QHBoxLayout>
 #include <QLayout>
-#include <QScrollBar>
 
 namespace oz {
 namespace {
@@ -43,12 +40,7 @@ OverviewSkeleton::OverviewSkeleton(ScreenTheme theme, QWidget *parent) : QScroll
     content->layout()->setSpacing(0);
     content->layout()->setContentsMargins(20, 20, 20, 20);
     setWidget(content);
-    // Transparent by its attributes and slim-barred by a sheet on its bar alone: a sheet on the
-    // area would put every card under it through the style-sheet style, the most of the shell's
-    // first block.
-    viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    keepStyleSheet(verticalScrollBar(), [theme] { return scrollBarRules(theme(colours::kBorderStrong), QMargins(0, 8, 4, 8)); });
+    keepSlimScrollBar(this, theme, QMargins(0, 8, 4, 8));
 }
 
 } // namespace oz

@@ -19,6 +19,7 @@
 #include "providers/session_provider.h"
 #include "providers/task_provider.h"
 #include "components/dashboard/dash_card_list.h"
+#include "components/slim_scroll_area.h"
 #include "screens/production_dashboard/production_dashboard_figures.h"
 #include "screens/production_dashboard/production_dashboard_header.h"
 #include "screens/production_dashboard/production_dashboard_state.h"
@@ -91,8 +92,7 @@ ProductionDashboardScreen::ProductionDashboardScreen(tk::Ref ref, ScreenTheme th
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    seeThroughScrollArea(m_scroll);
     m_scroll->setWidget(buildContent());
     outer->addWidget(m_scroll);
 

@@ -2,6 +2,7 @@
 
 #include "components/plain_label.h"
 #include "components/role_button.h"
+#include "components/slim_scroll_area.h"
 #include "components/tinted_tile.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
@@ -161,7 +162,7 @@ BoardEmptyPanel::BoardEmptyPanel(ScreenTheme theme, QWidget *parent)
     scroll->setWidget(centred);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea,QScrollArea>QWidget>QWidget{background:transparent;}"));
+    seeThroughScrollArea(scroll);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

@@ -4,6 +4,7 @@
 #include "components/form_kit/colour_transition.h"
 #include "components/form_kit/hover_flag.h"
 #include "components/role_button.h"
+#include "components/slim_scroll_area.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/tasks/task_list_icons.h"
@@ -44,7 +45,7 @@ QScrollArea *sidewaysRow(QWidget *content)
     row->setFrameShape(QFrame::NoFrame);
     row->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     row->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    row->setStyleSheet(QStringLiteral("QScrollArea,QScrollArea>QWidget>QWidget{background:transparent;}"));
+    seeThroughScrollArea(row);
     return row;
 }
 

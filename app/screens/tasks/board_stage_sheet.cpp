@@ -3,6 +3,7 @@
 #include "components/app_icon.h"
 #include "components/plain_label.h"
 #include "components/role_button.h"
+#include "components/slim_scroll_area.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/tasks/board_icons.h"
@@ -202,9 +203,7 @@ BoardStageSheet::BoardStageSheet(std::vector<DesignStageInfo> stages, std::map<T
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The sheet's white shows through.
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
-    m_scroll->viewport()->setAutoFillBackground(false);
-    m_list->setAutoFillBackground(false);
+    seeThroughScrollArea(m_scroll);
     auto *column = new QVBoxLayout(this);
     // The handle above, the safe area and 16 points below.
     column->setContentsMargins(0, kHandle, 0, space::k16);

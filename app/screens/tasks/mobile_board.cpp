@@ -1,6 +1,7 @@
 #include "screens/tasks/mobile_board.h"
 
 #include "components/haptics.h"
+#include "components/slim_scroll_area.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/tasks/stage_pager.h"
 #include "screens/tasks/board_stage_pill.h"
@@ -42,14 +43,12 @@ MobileBoard::MobileBoard(MobileBoardInputs inputs, ScreenTheme theme, QWidget *p
     pills->addStretch(1);
     m_strip->setObjectName(QStringLiteral("stagePillStrip"));
     m_strip->setWidget(m_pillRow);
-    // After setWidget, which turns the row's fill on: the bar's own colour shows through.
-    m_pillRow->setAutoFillBackground(false);
+    // The bar's own colour shows through.
+    seeThroughScrollArea(m_strip);
     m_strip->setWidgetResizable(true);
     m_strip->setFrameShape(QFrame::NoFrame);
     m_strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_strip->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
-    m_strip->viewport()->setAutoFillBackground(false);
     m_strip->viewport()->installEventFilter(this);
     m_reveal->setDuration(kRevealMs);
     m_reveal->setEasingCurve(QEasingCurve::OutCubic);

@@ -1,6 +1,7 @@
 #include "screens/tasks/mobile_task_list.h"
 
 #include "components/plain_label.h"
+#include "components/slim_scroll_area.h"
 #include "components/tinted_tile.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
@@ -132,7 +133,7 @@ public:
     explicit View(MobileTaskList *list) : m_list(list)
     {
         setFrameShape(QFrame::NoFrame);
-        setStyleSheet(QStringLiteral("QListView{background:transparent;}"));
+        seeThroughScrollArea(this);
         setSelectionMode(QAbstractItemView::NoSelection);
         setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

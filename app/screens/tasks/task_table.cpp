@@ -1,6 +1,7 @@
 #include "screens/tasks/task_table.h"
 
 #include "components/plain_label.h"
+#include "components/slim_scroll_area.h"
 #include "components/tinted_tile.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/record_colors.h"
@@ -349,7 +350,7 @@ public:
     explicit View(TaskTable *table) : m_table(table)
     {
         setFrameShape(QFrame::NoFrame);
-        setStyleSheet(QStringLiteral("QListView{background:transparent;}"));
+        seeThroughScrollArea(this);
         setMouseTracking(true);
         setSelectionMode(QAbstractItemView::NoSelection);
         setUniformItemSizes(true);

@@ -2,6 +2,7 @@
 
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
+#include "components/slim_scroll_area.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/viewer/member_home_projects.h"
 #include "screens/viewer/viewer_project_card.h"
@@ -127,8 +128,7 @@ MemberHomeBody::MemberHomeBody(ScreenTheme theme, QWidget *parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
-    m_scroll->viewport()->setAutoFillBackground(false);
+    seeThroughScrollArea(m_scroll);
     m_scroll->setWidget(content);
     Column{noMargin, m_scroll}.attachTo(this);
 }

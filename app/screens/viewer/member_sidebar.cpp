@@ -2,6 +2,7 @@
 
 #include "components/logo.h"
 #include "components/plain_label.h"
+#include "components/slim_scroll_area.h"
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/viewer/member_home_projects.h"
@@ -123,7 +124,7 @@ MemberSidebar::MemberSidebar(Select select, ScreenTheme theme, QWidget *parent)
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setCursor(Qt::PointingHandCursor);
-    m_list->setStyleSheet(QStringLiteral("QListView{background:transparent;}"));
+    seeThroughScrollArea(m_list);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
         const MemberSidebarRow *row = MemberSidebarModel::rowAt(index);
         if (row && m_select)

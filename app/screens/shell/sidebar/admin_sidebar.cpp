@@ -4,6 +4,7 @@
 #include "components/motion_curves.h"
 #include "components/plain_label.h"
 #include "components/skeletons/sidebar_projects_skeleton.h"
+#include "components/slim_scroll_area.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
@@ -323,7 +324,7 @@ void AdminSidebar::showPinnedMode(PinnedMode mode)
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        seeThroughScrollArea(scroll);
         auto *list = new QWidget;
         m_pinnedColumn = new QVBoxLayout(list);
         m_pinnedColumn->setContentsMargins(0, 0, 0, 0);
