@@ -6,7 +6,9 @@ the module's kit among them) passes; a page that renders from a provider it neve
 named, and one that follows it (or reads it only for an intent) is not; an accounting page that
 includes a service or names booksProvider is named unless it is on the list of files not yet on
 intents, and a listed file that keeps the rule is named too; a view that keeps a loading or failed
-flag of its own is named unless it is on its list, and one that renders its holder's phase is not;
+flag of its own (in flight, come, failed or asked for, each way of naming it) is named unless it
+is on its list, and one that renders its holder's phase (or keeps a name alike that is no such
+flag) is not;
 a part handed its busy look by its page through a public setter keeps its flag, and one that sets
 that look itself, or starts busy, is named.
 
@@ -172,6 +174,37 @@ EmployeePage::EmployeePage(tk::Ref ref) : m_ref(std::move(ref))
     code, out = run(script, work / "phased", work / "phased" / "none.txt", clean)
     if code == 0 or f"{page} is listed as keeping load flags but keeps none" not in out:
         failures.append(f"a listed view that keeps no flag passed:\n{out}")
+
+    # Each way of naming a load's flag, and names alike that are not one.
+    names = (
+        ("bool m_fetching = false;", "m_fetching", True),
+        ("bool m_isFetching;", "m_isFetching", True),
+        ("bool m_fetched = false;", "m_fetched", True),
+        ("bool m_logoFetched = false;", "m_logoFetched", True),
+        ("bool m_membersLoaded = false;", "m_membersLoaded", True),
+        ("bool m_groupsLoaded;", "m_groupsLoaded", True),
+        ("bool m_loadedOnce = false;", "m_loadedOnce", True),
+        ("bool m_loadAsked = false;", "m_loadAsked", True),
+        ("bool m_fetchRequested = false;", "m_fetchRequested", True),
+        ("bool m_listFetchFailed = false;", "m_listFetchFailed", True),
+        ("std::optional<QString> m_fetchError;", "m_fetchError", True),
+        ("std::optional<QString> m_rowsLoadError;", "m_rowsLoadError", True),
+        ("bool m_uploaded = false;", "m_uploaded", False),
+        ("TaskRow m_fetchedTask;", "m_fetchedTask", False),
+        ("std::optional<QStringList> m_groups;", "m_groups", False),
+        ("tk::AsyncValue<TaskRow> m_fetchAnswer;", "m_fetchAnswer", False),
+    )
+    for index, (declaration, flag, named) in enumerate(names):
+        tree = dict(layered)
+        tree[page] = []
+        root = work / f"name-{index}"
+        write(root, tree, {page: f"class ReportPage {{\n    {declaration}\n}};\n"})
+        code, out = run(script, root)
+        said = f"{page} keeps a load flag of its own ({flag})" in out
+        if named and (code == 0 or not said):
+            failures.append(f"a view keeping {declaration!r} passed:\n{out}")
+        if not named and (code != 0 or said):
+            failures.append(f"a view keeping {declaration!r}, no load flag, was named:\n{out}")
 
     button_h = "screens/settings/spin_button.h"
     button_cpp = "screens/settings/spin_button.cpp"
