@@ -239,12 +239,23 @@ QCoro::Task<T> MaterialNotifier::reloadingAfter(QCoro::Task<T> change)
 
 QCoro::Task<StockTransaction> MaterialNotifier::stockInAndReload(QString materialId, double quantity, std::optional<QString> notes)
 {
-    return reloadingAfter(stockIn(std::move(materialId), quantity, std::move(notes)));
+    return reloadingStockAfter(stockIn(materialId, quantity, std::move(notes)), materialId);
 }
 
-QCoro::Task<StockTransaction> MaterialNotifier::stockOutAndReload(QString scanned, double quantity, std::optional<QString> notes)
+QCoro::Task<StockTransaction> MaterialNotifier::stockOutAndReload(QString materialId, QString scanned, double quantity,
+                                                                  std::optional<QString> notes)
 {
-    return reloadingAfter(stockOut(std::move(scanned), quantity, std::move(notes)));
+    return reloadingStockAfter(stockOut(std::move(scanned), quantity, std::move(notes)), std::move(materialId));
+}
+
+QCoro::Task<StockTransaction> MaterialNotifier::reloadingStockAfter(QCoro::Task<StockTransaction> change, QString materialId)
+{
+    auto reloaded = reloadingAfter(std::move(change));
+    StockTransaction recorded = co_await std::move(reloaded);
+    // The holder adds the new movement, but a batch's consumed figure is the server's.
+    auto transactions = tk::guarded(this, fetchMaterialTransactions(std::move(materialId)));
+    (void)co_await transactions;
+    co_return recorded;
 }
 
 QCoro::Task<MaterialModel> MaterialNotifier::createAndReload(MaterialModel material)
