@@ -21,7 +21,6 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -144,10 +143,7 @@ void TradeEditor::showForm()
     column->addWidget(generalPanel());
     if (QWidget *below = belowFields())
         column->addWidget(below);
-    m_gridMinWidth = acGridMinWidth(m_kind.columns);
-    m_items = acLineItems(m_kind.columns, m_gridMinWidth, [this] { addLine(); });
-    // The grid is as tall as its rows: it is measured again whenever they come, go or change.
-    m_items.rows->parentWidget()->parentWidget()->installEventFilter(this);
+    m_items = acLineItems(m_kind.columns, acGridMinWidth(m_kind.columns), [this] { addLine(); });
     lineItemsMade(m_items);
     column->addWidget(m_items.panel);
     const auto [notes, totals] = notesAndTotals();
@@ -179,16 +175,8 @@ void TradeEditor::addLine()
 
 void TradeEditor::setGridMinWidth(int width)
 {
-    m_gridMinWidth = width;
     if (m_items.wide)
         m_items.wide->setMinWidth(width);
-}
-
-bool TradeEditor::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::LayoutRequest && m_items.wide)
-        m_items.wide->setMinWidth(m_gridMinWidth);
-    return QWidget::eventFilter(watched, event);
 }
 
 const BookSettings *TradeEditor::settings() const

@@ -120,7 +120,6 @@ protected:
     virtual void lineItemsMade(const AcLineItems &) {}
 
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void startLoad();
@@ -150,7 +149,6 @@ private:
     QWidget *m_state = nullptr;
     std::vector<RoleButton *> m_actions;
     AcLineItems m_items;
-    int m_gridMinWidth = 0;
 };
 
 // The intents that store a kind's draft: kept as it is, and posted (none where a kind does not post).
