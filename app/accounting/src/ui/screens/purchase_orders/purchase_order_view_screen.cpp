@@ -124,11 +124,11 @@ QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
     auto *leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 0);
     leftColumn->setSpacing(space::k16);
-    leftColumn->addWidget(new OrderLines({.lines = bundle.lines,
-                                          .products = lookups().productMap(),
-                                          .taxCodes = lookups().taxCodeMap(),
-                                          .money = money,
-                                          .taxLabel = tax}));
+    leftColumn->addWidget(orderLinesPanel({.lines = bundle.lines,
+                                           .products = lookups().productMap(),
+                                           .taxCodes = lookups().taxCodeMap(),
+                                           .money = money,
+                                           .taxLabel = tax}));
     const QString notes = bundle.order.notes.value_or(QString());
     auto *totals = new OrderTotalsPanel({.subtotal = bundle.subtotalMinor(), .tax = bundle.taxMinor(), .taxLabel = tax}, money);
     leftColumn->addWidget(new AcSplit(orderTopAligned(notes.isEmpty() ? nullptr : orderNotesPanel(notes)), orderTopAligned(totals)));

@@ -199,13 +199,13 @@ QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(space::k14);
-    column->addWidget(new QuoteLinesPanel(bundle,
-                                          {.money = money,
-                                           .taxLabel = taxLabel,
-                                           .products = lookups().productMap(),
-                                           .taxCodes = lookups().taxCodeMap(),
-                                           .lineTasks = lineTasks(bundle)},
-                                          std::move(actions)));
+    column->addWidget(quoteLinesPanel(bundle,
+                                      {.money = money,
+                                       .taxLabel = taxLabel,
+                                       .products = lookups().productMap(),
+                                       .taxCodes = lookups().taxCodeMap(),
+                                       .lineTasks = lineTasks(bundle)},
+                                      actions));
     auto *closing = new QHBoxLayout;
     closing->setSpacing(space::k14);
     if (bundle.quote.notes || bundle.quote.terms)
