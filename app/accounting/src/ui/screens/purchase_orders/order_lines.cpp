@@ -33,7 +33,7 @@ std::vector<QWidget *> orderLineCells(const PurchaseOrderLine &line, const Order
     const std::optional<TaxCode> code = tradeFind(values.taxCodes, line.taxCodeId);
     const QString taxCode = code ? code->code : line.taxCode.value_or(QString());
     return {tradeLineItem(product),
-            tradeLineDescription(line.description, product, [note] { return note ? AcText::muted() : AcText::amount(); }),
+            tradeLineDescription(line.description, product, [note] { return note ? AcText::muted() : AcText::amount(); }, 2),
             tradeLineText(QStringLiteral("ordered"), note ? QString() : tradeLineQuantity(line.quantityOrdered, line.unit), true),
             note ? tradeLineText(QStringLiteral("received"), QString()) : orderReceivedCell(line),
             tradeLineText(QStringLiteral("unitPrice"), note ? QString() : formatUnitPrice(values.money, line.unitPriceMinor), true),

@@ -78,7 +78,7 @@ std::vector<QWidget *> quoteLineCells(const QuoteLine &line, const QuoteLinesVal
             tradeLineDescription(line.description, product, [heading] {
                 const AcTextStyle style = AcText::amount();
                 return heading ? AcTextStyle{type::ac::button(), style.color} : style;
-            }),
+            }, 3),
             tradeLineText(QStringLiteral("quantity"), heading ? QString() : tradeLineQuantity(line.quantity, line.unit), true),
             tradeLineText(QStringLiteral("unitPrice"), heading ? QString() : values.money.plain(line.unitPriceMinor), true),
             tradeLineText(QStringLiteral("discount"), line.discountPercent == 0 ? QString() : formatPercent(line.discountPercent),

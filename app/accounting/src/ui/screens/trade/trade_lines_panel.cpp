@@ -64,10 +64,10 @@ QLabel *tradeLineItem(const std::optional<Product> &product)
 }
 
 QWidget *tradeLineDescription(const std::optional<QString> &description, const std::optional<Product> &product,
-                              std::function<AcTextStyle()> style)
+                              std::function<AcTextStyle()> style, int maxLines)
 {
     const QString text = description && !description->isEmpty() ? *description : product ? product->name : QString();
-    auto *label = new AcClampedLabel(text, std::move(style), 3);
+    auto *label = new AcClampedLabel(text, std::move(style), maxLines);
     label->setObjectName(QStringLiteral("description"));
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *box = new QWidget;

@@ -44,9 +44,9 @@ public:
                                     std::function<AcTextStyle()> style = [] { return AcText::amount(); });
 // The item's code, in semibold.
 [[nodiscard]] QLabel *tradeLineItem(const std::optional<Product> &product);
-// The line's own text, else its product's name, over up to three lines in `style`.
+// The line's own text, else its product's name, over up to `maxLines` lines in `style`.
 [[nodiscard]] QWidget *tradeLineDescription(const std::optional<QString> &description, const std::optional<Product> &product,
-                                            std::function<AcTextStyle()> style);
+                                            std::function<AcTextStyle()> style, int maxLines);
 // "3 m", or "3" without a unit.
 [[nodiscard]] QString tradeLineQuantity(double quantity, const std::optional<QString> &unit);
 // "3 lines", "1 line".
