@@ -11,8 +11,10 @@
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_split.h"
+#include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "accounting/src/ui/screens/trade/trade_fields.h"
 #include "components/fit_scroll.h"
 #include "components/unsaved_work_question.h"
 #include "core/theme/theme_tokens.h"
@@ -195,8 +197,32 @@ void TradeEditor::refreshChoices()
 {
     if (loading())
         return;
+    refreshLineChoices();
+    if (m_currency)
+        m_currency->setText(m_money.code());
     refreshKind();
     render();
+}
+
+AcTextField *TradeEditor::makeReferenceField(const QString &label)
+{
+    m_reference = new AcTextField({.label = label, .text = m_referenceText, .onChanged = [this](const QString &text) { m_referenceText = text; }});
+    m_reference->setObjectName(m_kind.name + QStringLiteral("Reference"));
+    return m_reference;
+}
+
+AcTextField *TradeEditor::makeNotesField(const QString &label)
+{
+    m_notes = new AcTextField(
+        {.label = label, .text = m_notesText, .maxLines = 3, .onChanged = [this](const QString &text) { m_notesText = text; }});
+    m_notes->setObjectName(m_kind.name + QStringLiteral("Notes"));
+    return m_notes;
+}
+
+AcTextField *TradeEditor::makeCurrencyField()
+{
+    m_currency = tradeCurrencyField(m_money);
+    return m_currency;
 }
 
 void TradeEditor::render()
