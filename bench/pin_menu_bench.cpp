@@ -7,6 +7,8 @@
 #include "core/theme/app_fonts.h"
 #include "screens/shell/sidebar/pin_menu.h"
 
+#include "bench/screen_bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -103,7 +105,7 @@ BENCHMARK(BM_MeasureEveryName)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseBenchPlatform();
     QApplication app(argc, argv);
     oz::AppFonts::load();
     benchmark::Initialize(&argc, argv);

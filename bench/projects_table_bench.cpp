@@ -9,6 +9,7 @@
 #include "tests/support/fake_host.h"
 
 #include "bench/counting_delegate.h"
+#include "bench/screen_bench_main.h"
 #include "bench/scrolled_frames.h"
 #include "bench/typed_back_and_forth.h"
 
@@ -132,7 +133,7 @@ BENCHMARK(BM_ProjectsScreenOpen)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseBenchPlatform();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 #pragma once
-// The main of a screen's benchmark: offscreen widgets in a process set up as the program's, and,
-// as in the tests, nothing of the developer's home read and no ".env" but the fixture's.
+// The main of a screen's benchmark: offscreen widgets (or the platform QT_QPA_PLATFORM names, such
+// as xcb under Xvfb) in a process set up as the program's, and, as in the tests, nothing of the
+// developer's home read and no ".env" but the fixture's.
 // `release` lets go of what the benchmarks kept, while the application still stands.
 #include "tests/support/test_sandbox.h"
 
@@ -12,9 +13,16 @@
 
 #include <functional>
 
+// Offscreen, unless QT_QPA_PLATFORM names a platform; before the application is made.
+inline void chooseBenchPlatform()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 inline int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &release = {})
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseBenchPlatform();
     tk::setUpProcess();
     QApplication app(argc, argv);
     const oz::test::TestSandbox sandbox;
