@@ -91,13 +91,15 @@ void ListBoardList(benchmark::State &state)
     table->render(inputs, cache);
     board->render(inputs, cache);
     paintNow(window);
+    // Over every lane, shown or not: the board is hidden behind the table between the clicks.
     const auto namesLaidOut = [board] {
         int names = 0;
-        for (oz::KanbanLane *lane : board->shownLanes())
-            names += lane->namesLaidOut();
+        for (const TaskStatus stage : oz::enumValues<TaskStatus>())
+            if (const oz::KanbanLane *lane = board->lane(stage))
+                names += lane->namesLaidOut();
         return names;
     };
-    const int namesBefore = namesLaidOut();
+    int namesAfterTheFirst = -1; // the first click shows the board, measuring the cards in view
     double longest = 0;
     std::vector<double> boardWall;
     std::vector<double> boardCpu;
@@ -112,6 +114,8 @@ void ListBoardList(benchmark::State &state)
             const double wall = double(clock.nsecsElapsed()) / 1e6;
             longest = std::max(longest, wall);
             if (shown == board) {
+                if (namesAfterTheFirst < 0)
+                    namesAfterTheFirst = namesLaidOut();
                 boardWall.push_back(wall);
                 boardCpu.push_back(double(threadCpuNs() - cpuBefore) / 1e6);
             }
@@ -120,7 +124,7 @@ void ListBoardList(benchmark::State &state)
     state.counters["longest switch ms"] = longest;
     state.counters["board click median ms"] = percentile(boardWall, 0.5);
     state.counters["board click CPU median ms"] = percentile(boardCpu, 0.5);
-    state.counters["names laid out by the clicks"] = namesLaidOut() - namesBefore;
+    state.counters["names laid out by the clicks after the first"] = namesLaidOut() - namesAfterTheFirst;
     state.counters["aim ms (data in)"] = 30;
 }
 
