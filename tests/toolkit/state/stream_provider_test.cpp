@@ -19,6 +19,22 @@ QCoro::Task<> countCancel(int *cancels)
     co_return;
 }
 
+TEST(AsyncValue, ReloadingAndFailingShareTheDataAndEqualityComparesIt)
+{
+    const auto loaded = tk::AsyncValue<std::vector<int>>::data({1, 2, 3});
+    const auto again = loaded.reloading();
+    const auto failed = loaded.failed(std::make_exception_ptr(std::runtime_error("offline")));
+    EXPECT_EQ(again.value(), loaded.value()) << "the same data, not a copy";
+    EXPECT_EQ(failed.value(), loaded.value());
+    EXPECT_TRUE(again.isLoading());
+    EXPECT_TRUE(failed.hasError());
+    EXPECT_EQ(loaded, tk::AsyncValue<std::vector<int>>::data({1, 2, 3})) << "equal data made apart";
+    EXPECT_NE(loaded, tk::AsyncValue<std::vector<int>>::data({1, 2}));
+    EXPECT_NE(loaded, again);
+    EXPECT_EQ(tk::AsyncValue<std::vector<int>>::loading(), tk::AsyncValue<std::vector<int>>::loading());
+    EXPECT_NE(tk::AsyncValue<std::vector<int>>::loading(), again) << "loading with data is not loading without";
+}
+
 TEST(StreamProvider, FollowsTheStreamAndKeepsTheLastDataOnError)
 {
     tk::StreamController<int> source(tk::StreamKind::Broadcast);

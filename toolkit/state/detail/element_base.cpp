@@ -58,7 +58,6 @@ std::shared_ptr<SubscriptionSlot> ElementBase::listenErased(ErasedCallback callb
 {
     auto slot = std::make_shared<SubscriptionSlot>();
     slot->element = this;
-    ++m_listenerCount;
     m_listeners.push_back({slot, std::make_shared<const ErasedCallback>(std::move(callback))});
     return slot;
 }
@@ -177,7 +176,7 @@ void ElementBase::markCheck()
 
 void ElementBase::scheduleIfListened()
 {
-    if (m_listenerCount > 0)
+    if (!m_listeners.empty())
         m_container.schedule(this);
 }
 
@@ -188,7 +187,6 @@ void ElementBase::detachListener(SubscriptionSlot &slot)
     std::erase_if(m_listeners, [&slot](const Listener &listener) { return listener.slot.get() == &slot; });
     slot.element = nullptr;
     QObject::disconnect(slot.contextConnection);
-    --m_listenerCount;
     if (isUnused())
         m_container.scheduleAutoDispose(this);
 }

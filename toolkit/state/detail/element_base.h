@@ -45,7 +45,7 @@ public:
     [[nodiscard]] const ProviderId &id() const { return m_id; }
     [[nodiscard]] const ProviderOptions &options() const { return m_options; }
     [[nodiscard]] ProviderContainer &container() const { return m_container; }
-    [[nodiscard]] bool isUnused() const { return m_listenerCount == 0 && m_dependents.empty(); }
+    [[nodiscard]] bool isUnused() const { return m_listeners.empty() && m_dependents.empty(); }
 
     // Builds on first use and settles freshness; rethrows the build's failure.
     void ensureFresh();
@@ -59,7 +59,7 @@ public:
     void addDisposer(std::function<void()> disposer) { m_disposers.push_back(std::move(disposer)); }
     void setObject(std::shared_ptr<void> object) { m_object = std::move(object); }
     [[nodiscard]] void *object() const { return m_object.get(); }
-    [[nodiscard]] bool hasListeners() const { return m_listenerCount > 0; }
+    [[nodiscard]] bool hasListeners() const { return !m_listeners.empty(); }
     [[nodiscard]] bool hasValue() const { return m_value != nullptr; }
 
     std::shared_ptr<SubscriptionSlot> listenErased(ErasedCallback callback);
@@ -113,7 +113,6 @@ private:
     std::exception_ptr m_buildError;
     std::shared_ptr<const void> m_value;
     std::vector<Listener> m_listeners;
-    int m_listenerCount = 0;
 };
 
 } // namespace tk::detail
