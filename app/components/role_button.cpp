@@ -98,6 +98,12 @@ void RoleButton::setKitIcon(std::optional<KitIcon> icon, IconPlace place)
     relayout();
 }
 
+void RoleButton::setIconSide(std::optional<int> side)
+{
+    m_iconSide = side;
+    relayout();
+}
+
 void RoleButton::setCaret(bool caret)
 {
     m_caret = caret;
@@ -268,7 +274,7 @@ QColor RoleButton::kitFill() const
 QColor RoleButton::kitInk() const
 {
     if (m_colours) {
-        const QColor ink = pick(m_colours->ink);
+        const QColor ink = pick(lit() && m_colours->hoverInk ? *m_colours->hoverInk : m_colours->ink);
         return greyed() ? faded(ink, 0.5) : ink;
     }
     if (greyed()) {
@@ -319,14 +325,17 @@ QFont RoleButton::labelFont() const
     return m_font.value_or(metrics().font);
 }
 
-// A text button hugs its label; every other role keeps its size's padding.
+// A text button of the application's look hugs its label; every other role, and every role of
+// a style, keeps its size's padding.
 int RoleButton::padding() const
 {
-    return m_role == ButtonRole::text ? space::k2 : metrics().padding;
+    return m_role == ButtonRole::text && !m_style ? space::k2 : metrics().padding;
 }
 
 int RoleButton::iconSide() const
 {
+    if (m_iconSide)
+        return *m_iconSide;
     return m_round && text().isEmpty() ? qRound(height() * 0.6) : metrics().iconSide;
 }
 
@@ -393,7 +402,7 @@ void RoleButton::followShadow()
 
 QSize RoleButton::sizeHint() const
 {
-    const int height = m_role == ButtonRole::text ? QFontMetrics(labelFont()).lineSpacing() + 2 * space::k4
+    const int height = m_role == ButtonRole::text && !m_style ? QFontMetrics(labelFont()).lineSpacing() + 2 * space::k4
                                                   : metrics().height;
     return {contentWidth() + 2 * padding(), height};
 }

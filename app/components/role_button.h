@@ -102,8 +102,9 @@ struct ButtonStyle {
 // The colours of a button on a surface that keeps a palette of its own instead of the toned
 // tokens (the update sheets, the user menu): light and dark token values, read untoned as that
 // surface reads its own. Under the pointer, pressed or focused the fill turns to `hoverFill`,
-// or to the fill a shade darker when none is given; focus shows so instead of a ring, as the
-// menu such a button sits in marks its keyboard row.
+// or to the fill a shade darker when none is given, and the ink to `hoverInk` when given (an
+// icon that brightens as it is pointed at); focus shows so instead of a ring, as the menu such a
+// button sits in marks its keyboard row.
 struct ButtonColours {
     struct Pair {
         constexpr Pair(QRgb lightValue, QRgb darkValue) : light(lightValue), dark(darkValue) {}
@@ -115,6 +116,7 @@ struct ButtonColours {
     Pair ink;
     std::optional<Pair> hoverFill = std::nullopt;
     std::optional<Pair> frame = std::nullopt;
+    std::optional<Pair> hoverInk = std::nullopt;
 };
 
 class ProgressRing;
@@ -132,6 +134,9 @@ public:
     [[nodiscard]] ButtonSize buttonSize() const { return m_size; }
     void setButtonSize(ButtonSize size);
     void setKitIcon(std::optional<KitIcon> icon, IconPlace place = IconPlace::leading);
+    // The icon's side instead of its size's (or a round icon button's three fifths): an icon
+    // button drawn at the side of the icons around it. None: its size's again.
+    void setIconSide(std::optional<int> side);
     [[nodiscard]] const std::optional<KitIcon> &kitIcon() const { return m_icon; }
     // A down chevron after the label: the trigger of a menu.
     void setCaret(bool caret);
@@ -211,6 +216,7 @@ private:
     IconPlace m_iconPlace = IconPlace::leading;
     std::optional<QRgb> m_accent;
     std::optional<QFont> m_font;
+    std::optional<int> m_iconSide;
     std::optional<ButtonColours> m_colours;
     DisabledLook m_disabledLook = DisabledLook::faded;
     const ButtonStyle *m_style = nullptr;
