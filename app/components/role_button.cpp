@@ -44,6 +44,16 @@ bool isFilledRole(ButtonRole role)
 
 } // namespace
 
+ButtonStyle instantIconStyle(ButtonMetrics (*metrics)(ButtonRole, ButtonSize), ButtonLook (*look)(ButtonRole, ButtonStyle::State))
+{
+    return {.metrics = metrics,
+            .look = look,
+            .focusRing = [] { return QColor(Qt::transparent); },
+            .spinnerSide = 0,
+            .spinnerStroke = 0,
+            .motion = std::chrono::milliseconds(0)};
+}
+
 RoleButton::RoleButton(const QString &objectName, const QString &label, ButtonRole role, ScreenTheme theme,
                        QWidget *parent)
     : QAbstractButton(parent)
@@ -222,7 +232,12 @@ ButtonLook RoleButton::look() const
 {
     ButtonLook now;
     if (m_style) {
-        now = m_style->look(m_role, {.enabled = isEnabled(), .busy = m_busy, .hovered = hovered()});
+        now = m_style->look(m_role, {.enabled = isEnabled(),
+                                     .busy = m_busy,
+                                     .hovered = hovered(),
+                                     .pressed = isEnabled() && isDown(),
+                                     .focused = hasFocus() && m_keyboardFocus,
+                                     .theme = m_theme});
     } else {
         now.fill = kitFill();
         now.ink = kitInk();

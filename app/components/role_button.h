@@ -81,15 +81,20 @@ struct ButtonMetrics {
     QFont font;
 };
 
-// A look of the button other than the application's own: its sizes by role and size, what it
-// paints by role and state, the spinner's size and the focus ring's colour. Such a button
-// keeps its padding in a narrow row, and eases its fill, frame and shadow over `motion`. A
-// preset is a static value that outlives every button that wears it.
+// A look of the button other than its roles' own: another module's (the books'), or that of a
+// control of the application with a look of its own (the task panel's bin): its sizes by role
+// and size, what it paints by role and state, the spinner's size and the focus ring's colour.
+// Such a button keeps its padding in a narrow row, and eases its fill, frame and shadow over
+// `motion` (none: it changes at once). A preset is a static value that outlives every button
+// that wears it.
 struct ButtonStyle {
     struct State {
         bool enabled; // offered and not busy
         bool busy;
-        bool hovered; // only ever while enabled
+        bool hovered;         // only ever while enabled
+        bool pressed = false; // held down, only ever while enabled
+        bool focused = false; // the keyboard brought the focus
+        ScreenTheme theme = {}; // the button's, through which a look of the application's tokens tones them
     };
     ButtonMetrics (*metrics)(ButtonRole role, ButtonSize size);
     ButtonLook (*look)(ButtonRole role, State state); // its opacity is the button's to set
@@ -98,6 +103,12 @@ struct ButtonStyle {
     qreal spinnerStroke;
     std::chrono::milliseconds motion;
 };
+
+// The look of an icon control of the application that changes at once and draws no focus ring
+// (a toolbar's bin, a sheet's close chevron; one may light for the keyboard's focus instead):
+// its sizes and paints, no spinner.
+[[nodiscard]] ButtonStyle instantIconStyle(ButtonMetrics (*metrics)(ButtonRole role, ButtonSize size),
+                                           ButtonLook (*look)(ButtonRole role, ButtonStyle::State state));
 
 // The colours of a button on a surface that keeps a palette of its own instead of the toned
 // tokens (the update sheets, the user menu): light and dark token values, read untoned as that

@@ -339,6 +339,50 @@ TEST(RoleButton, AnIconSideOfItsOwnReplacesTheSizesAndTheRoundButtonsShare)
     EXPECT_LT(inkedColumns(own), inkedColumns(share)) << "15 points, where the round button's share is 24";
 }
 
+ButtonMetrics squareMetrics(ButtonRole, ButtonSize)
+{
+    return {28, radius::k6, 0, 16, 0, QFont()};
+}
+
+// Pressed red, focused by the keyboard green, else the surface as the button's theme tones it.
+ButtonLook signallingLook(ButtonRole, ButtonStyle::State state)
+{
+    ButtonLook look;
+    look.fill = state.pressed ? QColor(Qt::red) : state.focused ? QColor(Qt::green) : state.theme(colours::kSurface);
+    look.ink = look.fill;
+    look.iconInk = look.fill;
+    return look;
+}
+
+// A look of the application's own controls reads the button's theme, whether it is held down
+// and whether the keyboard brought the focus; an instant one changes at once.
+TEST(RoleButton, AStyleReadsTheButtonsThemeItsPressAndTheKeyboardsFocus)
+{
+    static const ButtonStyle style = instantIconStyle(&squareMetrics, &signallingLook);
+    EXPECT_EQ(style.motion.count(), 0);
+    const ScreenTheme toned{.tone = [](const QColor &) { return QColor(Qt::magenta); }};
+    QWidget window;
+    auto *button = new RoleButton(QStringLiteral("bin"), QString(), ButtonRole::ghost, toned, &window);
+    button->setStyle(&style);
+    button->setGeometry(60, 0, 28, 28);
+    auto *other = new RoleButton(QStringLiteral("other"), QStringLiteral("Other"), ButtonRole::ghost, ScreenTheme(), &window);
+    other->move(0, 40);
+    window.resize(120, 80);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(button->look().fill, QColor(Qt::magenta)) << "the theme's toning";
+    button->setDown(true);
+    EXPECT_EQ(button->look().fill, QColor(Qt::red));
+    button->setDown(false);
+    button->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(button->look().fill, QColor(Qt::magenta)) << "a click's focus is not the keyboard's";
+    other->setFocus(Qt::TabFocusReason);
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(button->look().fill, QColor(Qt::green));
+}
+
 // A text button is as high as a line of its label and a little padding, whatever its size; the
 // label's own type sizes it.
 TEST(RoleButton, ATextButtonHugsItsLabelInTheTypeItIsGiven)
