@@ -24,6 +24,7 @@
 #include "screens/materials/stock_icons.h"
 #include "screens/materials/stock_page_bar.h"
 #include "screens/materials/stock_scan_button.h"
+#include "states/load_phase.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/guarded_call.h>
@@ -286,14 +287,21 @@ QCoro::Task<> StockEntryScreen::saveEntry()
     const QString description = m_isManualEntry ? m_descriptionInput->toPlainText().trimmed() : m_description;
     const double quantity = readDecimal(m_quantityInput->text()).value_or(0);
     MaterialNotifier &holder = m_ref.notifier(materialNotifierProvider);
+    m_saving = true;
     if (m_isManualEntry) {
+        // A typed name of a kept material takes the stock in its measure and is never created
+        // again: the check needs the list, so a form opened before it came in loads it first.
+        if (m_ref.read(materialNotifierProvider).listPhase.kind != LoadPhase::Kind::loaded) {
+            auto listing = tk::guarded(this, holder.fetchMaterials());
+            co_await listing;
+        }
         if (std::optional<QString> conflict = measureTypeConflict(name, m_measureType, m_ref.read(materialNotifierProvider).materials)) {
+            m_saving = false;
             m_measureField->setError(std::move(conflict));
             co_return;
         }
     }
 
-    m_saving = true;
     const tk::ErrorHandler failed = stockEntryFailure(&m_saving);
     std::optional<MaterialModel> material = m_material;
     if (m_isManualEntry) {
