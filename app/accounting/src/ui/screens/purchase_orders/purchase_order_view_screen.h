@@ -5,7 +5,7 @@
 // a change made elsewhere redraws it; a delete made here closes it.
 //
 //   openPurchaseOrder(this, order.id);
-#include "accounting/src/services/purchase_order_bundle.h"
+#include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/screens/trade/trade_view.h"
 
 #include <toolkit/async/future.h>
