@@ -114,4 +114,14 @@ void TradeList::showEmpty(bool noneInBooks)
     m_noMatch->setVisible(!noneInBooks);
 }
 
+void tradeFiguresLoading(std::vector<AcKpi> &kpis)
+{
+    for (AcKpi &kpi : kpis) {
+        kpi.value.clear();
+        kpi.note.reset();
+        kpi.loading = true;
+        kpi.tone = AcTone::neutral;
+    }
+}
+
 } // namespace oz::accounting
