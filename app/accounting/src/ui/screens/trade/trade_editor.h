@@ -108,6 +108,9 @@ protected:
     [[nodiscard]] AcTextField *makeReferenceField(const QString &label);
     [[nodiscard]] AcTextField *makeNotesField(const QString &label);
     [[nodiscard]] AcTextField *makeCurrencyField();
+    // The contacts the picker offers: the active ones but those only of the other side (a
+    // supplier on a sale, a customer on a purchase).
+    [[nodiscard]] std::vector<Contact> offeredContacts() const;
 
     // Reads the draft (a stored one, or the kind's defaults) and makes its rows.
     [[nodiscard]] virtual QCoro::Task<> loadDraft() = 0;
@@ -120,6 +123,8 @@ protected:
     // What the books' lists changed: the rows' choices, and the kind's fields'.
     virtual void refreshLineChoices() = 0;
     virtual void refreshKind() = 0;
+    // The contact the picker shows: the chosen one as the books list it.
+    [[nodiscard]] virtual std::optional<Contact> shownContact() const;
     virtual void renderKind() = 0;
     // The line panel's subtitle after "3 lines": the kind's note unless the kind says more.
     [[nodiscard]] virtual QString linesNote(const QString &tax) const;
@@ -202,6 +207,15 @@ public:
     [[nodiscard]] EditorDraft<Value> draft() const { return {.draft = input(), .original = m_opened}; }
 
     [[nodiscard]] const std::vector<Row *> &lines() const { return m_lines; }
+    // What each row holds, in order.
+    [[nodiscard]] auto lineTexts() const
+    {
+        std::vector<decltype(std::declval<const Row &>().texts())> texts;
+        texts.reserve(m_lines.size());
+        for (const Row *row : m_lines)
+            texts.push_back(row->texts());
+        return texts;
+    }
 
     // Picks `product` on `row` as its item field does: the kind fills the line from it. None
     // clears it, and the price no longer follows quotes.
