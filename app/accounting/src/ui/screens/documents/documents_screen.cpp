@@ -5,6 +5,7 @@
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_routes.h"
@@ -157,10 +158,8 @@ std::vector<QWidget *> DocumentsScreen::headerActions()
     QPointer<DocumentsScreen> alive(this);
     std::vector<QWidget *> actions;
     if (!m_sales) {
-        auto *scan = acButton(QStringLiteral("Scan invoice"), ButtonRole::secondary,
-                                  [this] { tk::launch(this, scanInvoice()); });
-        scan->setObjectName(QStringLiteral("scanInvoice"));
-        scan->setKitIcon(acKitIcon(AcIcon::receipt));
+        auto *scan = tradeButton(QStringLiteral("scanInvoice"), QStringLiteral("Scan invoice"), ButtonRole::secondary, AcIcon::receipt,
+                                 [this] { tk::launch(this, scanInvoice()); });
         actions.push_back(scan);
     }
     std::vector<AcMenuItem> others;
@@ -180,10 +179,8 @@ std::vector<QWidget *> DocumentsScreen::headerActions()
     payment->setKitIcon(acKitIcon(AcIcon::wallet));
     actions.push_back(payment);
     const DocumentKind primary = primaryKindOf(m_sales);
-    auto *create = acButton(QStringLiteral("New ") + lowerDocumentKind(primary), ButtonRole::primary,
-                                [this, primary] { openNewDocument(this, primary); });
-    create->setObjectName(QStringLiteral("newPrimary"));
-    create->setKitIcon(acKitIcon(AcIcon::plus));
+    auto *create = tradeButton(QStringLiteral("newPrimary"), QStringLiteral("New ") + lowerDocumentKind(primary), ButtonRole::primary, AcIcon::plus,
+                               [this, primary] { openNewDocument(this, primary); });
     actions.push_back(create);
     return actions;
 }

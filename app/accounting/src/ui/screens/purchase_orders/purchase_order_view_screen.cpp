@@ -132,16 +132,16 @@ std::vector<QWidget *> PurchaseOrderViewScreen::controlsFor(const PurchaseOrderB
     moreMenu->setObjectName(QStringLiteral("orderMore"));
     std::vector<QWidget *> controls{moreMenu};
     if (bundle.editable())
-        controls.push_back(headerButton(QStringLiteral("orderEdit"), QStringLiteral("Edit"), ButtonRole::secondary, AcIcon::edit,
+        controls.push_back(tradeButton(QStringLiteral("orderEdit"), QStringLiteral("Edit"), ButtonRole::secondary, AcIcon::edit,
                                         [this] { edit(); }));
     if (hasItemLine(bundle))
-        controls.push_back(headerButton(QStringLiteral("orderReceive"), QStringLiteral("Receive goods"), ButtonRole::secondary,
+        controls.push_back(tradeButton(QStringLiteral("orderReceive"), QStringLiteral("Receive goods"), ButtonRole::secondary,
                                         AcIcon::package, [this, bundle] { showReceiveGoods(this, bundle); }));
     if (bill)
-        controls.push_back(headerButton(QStringLiteral("orderViewBill"), viewBillLabel(*bill), ButtonRole::primary, AcIcon::receipt,
+        controls.push_back(tradeButton(QStringLiteral("orderViewBill"), viewBillLabel(*bill), ButtonRole::primary, AcIcon::receipt,
                                         [this, id = bill->id] { (void)openAcLink(this, AcLink::document, id); }));
     else
-        controls.push_back(headerButton(QStringLiteral("orderCreateBill"), kCreateBillAction, ButtonRole::primary, AcIcon::receipt,
+        controls.push_back(tradeButton(QStringLiteral("orderCreateBill"), kCreateBillAction, ButtonRole::primary, AcIcon::receipt,
                                         [this, order] { run(kCreateBillAction, orderStep(createBill(this, ref(), order))); },
                                         isRunning(kCreateBillAction)));
     return controls;

@@ -5,6 +5,7 @@
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_actions.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_columns.h"
@@ -86,9 +87,8 @@ PurchaseOrdersScreen::PurchaseOrdersScreen(tk::Ref ref, QWidget *parent)
                .noun = QStringLiteral("order"),
                .key = [](const PurchaseOrder &order) { return order.id; }},
               QStringLiteral("purchaseOrdersTable"));
-    auto *create = acButton(QStringLiteral("New purchase order"), ButtonRole::primary, [this] { openNewPurchaseOrder(this); });
-    create->setObjectName(QStringLiteral("newPurchaseOrder"));
-    create->setKitIcon(acKitIcon(AcIcon::plus));
+    auto *create = tradeButton(QStringLiteral("newPurchaseOrder"), QStringLiteral("New purchase order"), ButtonRole::primary, AcIcon::plus,
+                               [this] { openNewPurchaseOrder(this); });
     layOut({create}, nullptr, {m_tabs});
 
     m_tabs->setSelected(m_filter.tab);

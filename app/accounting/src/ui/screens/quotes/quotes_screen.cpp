@@ -5,6 +5,7 @@
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/screens/quotes/generate_quote_dialog.h"
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
@@ -99,13 +100,10 @@ QuotesScreen::QuotesScreen(tk::Ref ref, QWidget *parent)
                .key = [](const Quote &quote) { return quote.id; }},
               QStringLiteral("quotesTable"));
 
-    auto *generate = acButton(QStringLiteral("Generate from tasks"), ButtonRole::secondary,
-                                  [this] { tk::launch(this, generateFromTasks()); });
-    generate->setObjectName(QStringLiteral("generateQuote"));
-    generate->setKitIcon(acKitIcon(AcIcon::sparkle));
-    auto *create = acButton(QStringLiteral("New quote"), ButtonRole::primary, [this] { (void)openNewQuote(this); });
-    create->setObjectName(QStringLiteral("newQuote"));
-    create->setKitIcon(acKitIcon(AcIcon::plus));
+    auto *generate = tradeButton(QStringLiteral("generateQuote"), QStringLiteral("Generate from tasks"), ButtonRole::secondary, AcIcon::sparkle,
+                                 [this] { tk::launch(this, generateFromTasks()); });
+    auto *create = tradeButton(QStringLiteral("newQuote"), QStringLiteral("New quote"), ButtonRole::primary, AcIcon::plus,
+                               [this] { (void)openNewQuote(this); });
     layOut({generate, create}, nullptr, {m_stateTabs});
 
     m_stateTabs->setSelected(m_filter.state);

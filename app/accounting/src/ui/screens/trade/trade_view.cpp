@@ -113,16 +113,6 @@ QWidget *TradeView::linesAndTotals(QWidget *lines, QWidget *notes, QWidget *tota
     return holder;
 }
 
-RoleButton *TradeView::headerButton(const QString &objectName, const QString &text, ButtonRole kind, std::optional<AcIcon> icon,
-                                  std::function<void()> onPressed, bool busy)
-{
-    auto *button = acButton(text, kind, std::move(onPressed));
-    button->setObjectName(objectName);
-    button->setKitIcon(acKitIcon(icon));
-    button->setBusy(busy);
-    return button;
-}
-
 void TradeView::run(const QString &action, QCoro::Task<bool> task, bool closeOnSuccess)
 {
     if (m_running.contains(action))

@@ -12,8 +12,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_async.h"
-#include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_icon.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 
 #include <toolkit/state/family.h>
 #include <toolkit/state/ref.h>
@@ -68,9 +67,6 @@ protected:
     // The lines' column: `lines` over the notes (none: the room is left empty) beside the totals.
     [[nodiscard]] static QWidget *linesAndTotals(QWidget *lines, QWidget *notes, QWidget *totals);
 
-    // A button of the page's header.
-    [[nodiscard]] static RoleButton *headerButton(const QString &objectName, const QString &text, ButtonRole kind,
-                                                std::optional<AcIcon> icon, std::function<void()> onPressed, bool busy = false);
     // Whether the header action `action` runs now.
     [[nodiscard]] bool isRunning(const QString &action) const { return m_running.contains(action); }
     // Runs a header action once at a time, its button busy meanwhile; a task that answers true
