@@ -138,7 +138,7 @@ void DocumentsScreen::setStatus(DocumentStatusTab status)
 
 void DocumentsScreen::render()
 {
-    m_values->money = ref().read(moneyProvider);
+    m_values->money = money();
     m_values->contacts = lookups().contactMap();
     m_values->today = today();
     figures()->setItems(documentKpis(m_sales, documentFigures(records(), tk::Clock::current().now(), m_values->today),

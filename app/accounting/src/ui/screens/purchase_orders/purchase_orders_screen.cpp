@@ -113,7 +113,7 @@ void PurchaseOrdersScreen::setTab(PurchaseOrderTab tab)
 void PurchaseOrdersScreen::render()
 {
     const auto &purchases = ref().read(documentsProvider(false));
-    m_values->money = ref().read(moneyProvider);
+    m_values->money = money();
     m_values->contacts = lookups().contactMap();
     m_values->documents = purchases.value() ? purchaseDocumentMap(*purchases.value()) : PurchaseDocumentMap();
     m_values->today = today();

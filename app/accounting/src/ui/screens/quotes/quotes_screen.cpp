@@ -128,7 +128,7 @@ void QuotesScreen::setState(std::optional<QuoteState> state)
 void QuotesScreen::render()
 {
     const auto &sales = ref().read(documentsProvider(true));
-    m_values->money = ref().read(moneyProvider);
+    m_values->money = money();
     m_values->contacts = lookups().contactMap();
     m_values->documents = sales.value() ? salesDocumentMap(*sales.value()) : SalesDocumentMap();
     const bool loading = !listLoaded() || !sales.value();

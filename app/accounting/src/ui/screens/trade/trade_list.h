@@ -10,6 +10,7 @@
 // TradeListLook, makes its table, calls layOut() and, last in its constructor, followList():
 //
 //   class QuotesScreen final : public TradeListOf<Quote> { … };
+#include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
@@ -83,6 +84,8 @@ protected:
 
     [[nodiscard]] const tk::Ref &ref() const { return m_ref; }
     [[nodiscard]] const Lookups &lookups() const { return *m_lookups; }
+    // The books' currency, followed by followList().
+    [[nodiscard]] Money money() const { return m_ref.read(moneyProvider); }
     // The search as typed, lower-cased.
     [[nodiscard]] const QString &query() const { return m_query; }
     // What the table shows in place of no rows; taken over by the table.
