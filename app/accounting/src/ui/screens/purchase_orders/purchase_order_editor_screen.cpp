@@ -57,8 +57,7 @@ PurchaseOrderEditorScreen::~PurchaseOrderEditorScreen()
 QCoro::Task<> PurchaseOrderEditorScreen::loadDraft()
 {
     const PurchaseOrderEditorStart start = co_await tk::guarded(this, loadPurchaseOrderEditor(ref(), m_orderId));
-    m_defaultTaxCodeId = start.defaults.defaultTaxCodeId;
-    setMoney(start.defaults.settings.money());
+    takeDefaults(start.defaults);
     if (start.bundle) {
         fillFrom(*start.bundle);
     } else {

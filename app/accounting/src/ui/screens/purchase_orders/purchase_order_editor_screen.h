@@ -75,7 +75,6 @@ private:
     std::optional<Contact> m_loadedSupplier; // shown even when the list no longer has it
     QDate m_date;
     std::optional<QDate> m_requiredDate;
-    std::optional<QString> m_defaultTaxCodeId;
     QString m_termsText;
 
     AcDateField *m_dateField = nullptr;

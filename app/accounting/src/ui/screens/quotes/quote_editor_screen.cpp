@@ -59,8 +59,7 @@ QuoteEditorScreen::~QuoteEditorScreen()
 QCoro::Task<> QuoteEditorScreen::loadDraft()
 {
     const QuoteEditorStart start = co_await tk::guarded(this, loadQuoteEditor(ref(), m_quoteId));
-    m_defaultTaxCodeId = start.defaults.defaultTaxCodeId;
-    setMoney(start.defaults.settings.money());
+    takeDefaults(start.defaults);
     if (start.bundle)
         fillFrom(*start.bundle);
     else

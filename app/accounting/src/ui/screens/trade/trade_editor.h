@@ -15,6 +15,7 @@
 //   class QuoteEditorScreen final : public TradeEditorOf<QuoteLineRow, QuoteInput> { … };
 #include "accounting/src/domain/editor_draft.h"
 #include "accounting/src/domain/money.h"
+#include "accounting/src/intents/trade_editor_intents.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
 #include "accounting/src/ui/kit/ac_line_items.h"
@@ -90,7 +91,12 @@ protected:
 
     [[nodiscard]] const tk::Ref &ref() const { return m_ref; }
     [[nodiscard]] const Money &money() const { return m_money; }
-    void setMoney(const Money &money) { m_money = money; }
+    // What the editor opened with: the books' currency, and the tax code a new line starts with.
+    void takeDefaults(const TradeEditorDefaults &defaults)
+    {
+        m_money = defaults.settings.money();
+        m_defaultTaxCodeId = defaults.defaultTaxCodeId;
+    }
     [[nodiscard]] const Lookups &lookups() const { return m_lookups; }
     [[nodiscard]] TradeKind &kind() { return m_kind; }
     [[nodiscard]] const TradeKind &kind() const { return m_kind; }
@@ -149,6 +155,7 @@ protected:
 
     // What every kind's draft has, as the form holds it, and its fields once the form shows.
     std::optional<QString> m_contactId;
+    std::optional<QString> m_defaultTaxCodeId;
     QString m_referenceText;
     QString m_notesText;
     AcPickerField<Contact> *m_contact = nullptr;
