@@ -26,8 +26,8 @@
 #include "screens/materials/stock_scan_button.h"
 #include "states/load_phase.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
@@ -45,9 +45,13 @@ namespace {
 
 constexpr int kStockEntryDescriptionLines = 4;
 
-QString stockEntryFailure(const std::exception &error)
+// The toast of a movement that was not saved; the screen may be saved again.
+tk::ErrorHandler stockEntryFailure(bool *saving)
 {
-    return QStringLiteral("Failed: ") + QString::fromUtf8(error.what());
+    return [saving](std::exception_ptr error) {
+        *saving = false;
+        AppToast::error(QStringLiteral("Failed: ") + tk::describeError(error));
+    };
 }
 
 } // namespace
@@ -298,29 +302,26 @@ QCoro::Task<> StockEntryScreen::saveEntry()
         }
     }
 
-    std::optional<StockTransaction> recorded;
-    try {
-        std::optional<MaterialModel> material = m_material;
-        if (m_isManualEntry) {
-            const MaterialModel typed = MaterialModel::create(name, description.isEmpty() ? std::nullopt : std::optional(description), m_measureType);
-            auto creating = tk::guarded(this, holder.createMaterial(typed));
-            material = co_await creating;
-        }
-        if (m_isStockIn) {
-            auto recording = tk::guarded(this, holder.stockIn(material->id.value_or(QString()), quantity));
-            recorded = co_await recording;
-        } else {
-            const QString batch = m_transaction ? m_transaction->barcode.value_or(QString()) : QString();
-            auto recording = tk::guarded(this, holder.stockOut(batch, quantity));
-            recorded = co_await recording;
-        }
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        m_saving = false;
-        AppToast::error(stockEntryFailure(error));
-        co_return;
+    const tk::ErrorHandler failed = stockEntryFailure(&m_saving);
+    std::optional<MaterialModel> material = m_material;
+    if (m_isManualEntry) {
+        const MaterialModel typed = MaterialModel::create(name, description.isEmpty() ? std::nullopt : std::optional(description), m_measureType);
+        auto creating = tk::guarded(this, holder.createMaterial(typed));
+        material = co_await tk::guardedCall(std::move(creating), failed);
+        if (!material)
+            co_return;
     }
+    std::optional<StockTransaction> recorded;
+    if (m_isStockIn) {
+        auto recording = tk::guarded(this, holder.stockIn(material->id.value_or(QString()), quantity));
+        recorded = co_await tk::guardedCall(std::move(recording), failed);
+    } else {
+        const QString batch = m_transaction ? m_transaction->barcode.value_or(QString()) : QString();
+        auto recording = tk::guarded(this, holder.stockOut(batch, quantity));
+        recorded = co_await tk::guardedCall(std::move(recording), failed);
+    }
+    if (!recorded)
+        co_return;
 
     tk::Navigator *navigator = tk::Navigator::of(this);
     if (navigator) {
