@@ -6,6 +6,7 @@
 #include "components/pill_switch.h"
 #include "screens/design_task_page/task_details_rules.h"
 #include "tests/app/screens/task_panel/toast_subtitle.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <QCheckBox>
@@ -61,6 +62,27 @@ TEST_F(TaskDetailsTest, TaskArgsBuildThePageAndAnyOtherArgumentNone)
     (void)fixture.navigator->pushNamed(routes::kDesktopDesignTaskDetails, ProjectArgs{QStringLiteral("p1")});
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(fixture.navigator->currentPage(), below);
+}
+
+// Opened before the tasks and projects have come in (straight from its route), the page says the
+// task is not among the loaded ones, then shows it, its project and its assignee once they arrive.
+TEST_F(TaskDetailsTest, OpenedBeforeTheTasksArriveItShowsTheTaskOnceTheyDo)
+{
+    tasks = tk::Json::array({detailsTask("designing", {{"assignees", tk::Json::array({{{"id", "m2"}}})}})});
+    (void)fixture.navigator->pushNamed(routes::kDesktopDesignTaskDetails, TaskArgs{7});
+    ASSERT_TRUE(runUntilIdle());
+    auto *page = qobject_cast<TaskDetailsScreen *>(fixture.navigator->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(shownLabel(page, "missingText"), QStringLiteral("This task is not among the loaded tasks"));
+    EXPECT_EQ(shownLabel(page, "taskName"), QString());
+
+    waitForTask(fixture.container.notifier(taskNotifierProvider).loadAll());
+    waitForTask(fixture.container.notifier(projectNotifierProvider).load());
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(shownLabel(page, "missingText"), QString());
+    EXPECT_EQ(shownLabel(page, "taskName"), QStringLiteral("Shop window vinyl"));
+    EXPECT_EQ(shownLabel(page, "projectName"), QStringLiteral("Project: Shop front"));
+    EXPECT_EQ(detailsRowValue(page, "assignee"), QStringLiteral("Ben Ode"));
 }
 
 TEST_F(TaskDetailsTest, ConfirmingTheCardMovesADesigningTaskAndTheButtonGoes)
