@@ -262,15 +262,15 @@ TEST_F(MaterialFormsTest, TheTypeWarningAndUnitFollowTheChosenChip)
     MaterialEditPanel *form = openEdit();
     ASSERT_TRUE(form);
     MaterialDetailsFields *fields = form->fields();
-    EXPECT_FALSE(fields->typeWarningShown());
+    EXPECT_FALSE(isShown(fields, "typeWarning"));
     EXPECT_EQ(form->minimumField()->suffix(), "running meter");
     choose(fields->picker(), MeasureType::kilograms);
-    EXPECT_TRUE(fields->typeWarningShown());
+    EXPECT_TRUE(isShown(fields, "typeWarning"));
     EXPECT_EQ(form->minimumField()->suffix(), "kilograms");
     choose(fields->picker(), MeasureType::kilograms);
     EXPECT_EQ(fields->picker()->value(), MeasureType::kilograms) << "tapping the chosen chip keeps it";
     choose(fields->picker(), MeasureType::running_meter);
-    EXPECT_FALSE(fields->typeWarningShown());
+    EXPECT_FALSE(isShown(fields, "typeWarning"));
 }
 
 TEST_F(MaterialFormsTest, TheDeleteBoxFollowsTheHeldBatches)
