@@ -5,8 +5,6 @@
 
 #include <functional>
 
-class QLabel;
-
 namespace oz::accounting {
 
 class AcInlineIconButton;
@@ -17,14 +15,12 @@ class ProjectCustomerChip final : public QWidget
 public:
     ProjectCustomerChip(const QString &name, std::function<void()> onRemove, QWidget *parent = nullptr);
 
-    [[nodiscard]] QString name() const;
     [[nodiscard]] AcInlineIconButton *removeButton() const { return m_remove; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QLabel *m_name;
     AcInlineIconButton *m_remove;
 };
 
