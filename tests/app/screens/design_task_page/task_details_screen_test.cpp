@@ -68,14 +68,17 @@ TEST_F(TaskDetailsTest, TaskArgsBuildThePageAndAnyOtherArgumentNone)
 // task is not among the loaded ones, then shows it, its project and its assignee once they arrive.
 TEST_F(TaskDetailsTest, OpenedBeforeTheTasksArriveItShowsTheTaskOnceTheyDo)
 {
-    tasks = tk::Json::array({detailsTask("designing", {{"assignees", tk::Json::array({{{"id", "m2"}}})}})});
+    // The board below asks for the tasks too: the server knows of none until the page is open
+    // and every answer to the board is in.
     (void)fixture.navigator->pushNamed(routes::kDesktopDesignTaskDetails, TaskArgs{7});
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.container.read(taskNotifierProvider).allPhase.isPending(); }, 5000));
     ASSERT_TRUE(runUntilIdle());
     auto *page = qobject_cast<TaskDetailsScreen *>(fixture.navigator->currentPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(shownLabel(page, "missingText"), QStringLiteral("This task is not among the loaded tasks"));
     EXPECT_EQ(shownLabel(page, "taskName"), QString());
 
+    tasks = tk::Json::array({detailsTask("designing", {{"assignees", tk::Json::array({{{"id", "m2"}}})}})});
     waitForTask(fixture.container.notifier(taskNotifierProvider).loadAll());
     waitForTask(fixture.container.notifier(projectNotifierProvider).load());
     ASSERT_TRUE(runUntilIdle());
