@@ -1,13 +1,13 @@
 #pragma once
 // A chosen customer of the project dialog: a rounded pill with the contact's name and a cross
 // that takes it off the project.
+#include "components/role_button.h"
+
 #include <QWidget>
 
 #include <functional>
 
 namespace oz::accounting {
-
-class AcInlineIconButton;
 
 class ProjectCustomerChip final : public QWidget
 {
@@ -15,13 +15,13 @@ class ProjectCustomerChip final : public QWidget
 public:
     ProjectCustomerChip(const QString &name, std::function<void()> onRemove, QWidget *parent = nullptr);
 
-    [[nodiscard]] AcInlineIconButton *removeButton() const { return m_remove; }
+    [[nodiscard]] RoleButton *removeButton() const { return m_remove; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    AcInlineIconButton *m_remove;
+    RoleButton *m_remove;
 };
 
 } // namespace oz::accounting
