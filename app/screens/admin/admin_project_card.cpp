@@ -39,10 +39,10 @@ AdminProjectCard::AdminProjectCard(const Project &project, const std::vector<Tas
     top->addLayout(names, 1);
     const double progress = projectProgress(project, tasks);
     const bool done = progress >= 1.0;
-    m_percent = adminPill(QString::number(projectPercent(project, tasks)) + QLatin1Char('%'), theme(done ? 0xFF10B981 : 0xFF2563EB),
-                          theme(done ? 0xFFECFDF5 : 0xFFEFF6FF), 12);
-    m_percent->setObjectName(QStringLiteral("adminProjectPercent"));
-    top->addWidget(m_percent, 0, Qt::AlignTop);
+    QLabel *percent = adminPill(QString::number(projectPercent(project, tasks)) + QLatin1Char('%'), theme(done ? 0xFF10B981 : 0xFF2563EB),
+                                theme(done ? 0xFFECFDF5 : 0xFFEFF6FF), 12);
+    percent->setObjectName(QStringLiteral("adminProjectPercent"));
+    top->addWidget(percent, 0, Qt::AlignTop);
     column->addLayout(top);
 
     // Counted over the tasks that name the project, in the statuses' declared order.
@@ -58,11 +58,11 @@ AdminProjectCard::AdminProjectCard(const Project &project, const std::vector<Tas
 
     auto *footer = new QHBoxLayout;
     const auto count = qsizetype(project.tasks.size());
-    m_footer = adminLabel(QString::number(count) + QStringLiteral(" task") + (count == 1 ? QString() : QStringLiteral("s")),
-                          12, 500, theme(0xFF64748B));
-    m_footer->setObjectName(QStringLiteral("adminProjectFooter"));
+    QLabel *taskCount = adminLabel(QString::number(count) + QStringLiteral(" task") + (count == 1 ? QString() : QStringLiteral("s")),
+                                   12, 500, theme(0xFF64748B));
+    taskCount->setObjectName(QStringLiteral("adminProjectFooter"));
     footer->addWidget(new IconView(AppIcon::Assignment, 14, 0xFF64748B, theme));
-    footer->addWidget(m_footer);
+    footer->addWidget(taskCount);
     footer->addSpacing(10);
     footer->addWidget(new IconView(AppIcon::People, 14, 0xFF64748B, theme));
     footer->addStretch();
@@ -72,16 +72,6 @@ AdminProjectCard::AdminProjectCard(const Project &project, const std::vector<Tas
                                      500, theme(0xFF64748B)));
     }
     column->addLayout(footer);
-}
-
-QString AdminProjectCard::percentText() const
-{
-    return m_percent->text();
-}
-
-QString AdminProjectCard::footerText() const
-{
-    return m_footer->text();
 }
 
 void AdminProjectCard::mouseReleaseEvent(QMouseEvent *event)

@@ -11,8 +11,6 @@
 #include <functional>
 #include <vector>
 
-class QLabel;
-
 namespace oz {
 
 class AdminProjectCard final : public QFrame
@@ -23,8 +21,6 @@ public:
                      const ScreenTheme &theme, QWidget *parent = nullptr);
 
     [[nodiscard]] QString projectId() const { return m_projectId; }
-    [[nodiscard]] QString percentText() const;
-    [[nodiscard]] QString footerText() const;
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -32,8 +28,6 @@ protected:
 private:
     QString m_projectId;
     std::function<void(const QString &)> m_onOpen;
-    QLabel *m_percent = nullptr;
-    QLabel *m_footer = nullptr;
 };
 
 } // namespace oz

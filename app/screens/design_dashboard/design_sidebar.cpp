@@ -184,14 +184,6 @@ void DesignSidebar::setMembers(const std::vector<Member> &members)
     }
 }
 
-QStringList DesignSidebar::memberNames() const
-{
-    QStringList names;
-    for (const Member &member : m_members)
-        names << member.name;
-    return names;
-}
-
 void DesignSidebar::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), m_theme.pick(colours::kSidebarLight, colours::kSidebarDark));

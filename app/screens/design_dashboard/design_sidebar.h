@@ -55,8 +55,6 @@ public:
     [[nodiscard]] QListView *projectList() const { return m_projectList; }
     [[nodiscard]] DesignProjectRows *projectRows() const { return m_rows; }
     [[nodiscard]] RoleButton *newProjectButton() const { return m_newProject; }
-    // The names of the design team as listed.
-    [[nodiscard]] QStringList memberNames() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

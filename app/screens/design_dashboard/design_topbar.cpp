@@ -138,11 +138,6 @@ void DesignTopbar::render(const ProjectRow &selectedProject, DesignTaskFilter fi
     m_rendered = true;
 }
 
-QString DesignTopbar::breadcrumb() const
-{
-    return m_crumbProject->isVisibleTo(this) ? m_crumbRoot->text() + QLatin1Char(' ') + m_crumbProject->text() : m_crumbRoot->text();
-}
-
 void DesignTopbar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

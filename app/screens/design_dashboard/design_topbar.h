@@ -38,7 +38,6 @@ public:
     // The project found in the list for the selected id, or none.
     void render(const ProjectRow &selectedProject, DesignTaskFilter filter);
 
-    [[nodiscard]] QString breadcrumb() const;
     [[nodiscard]] QLineEdit *searchField() const { return m_search; }
     [[nodiscard]] DesignFilterChip *chip(DesignTaskFilter filter) const { return m_chips[size_t(filter)]; }
     // The user chip, null when no one is signed in.

@@ -267,16 +267,6 @@ void TaskDetailsScreen::paintEvent(QPaintEvent *)
     QPainter(this).fillRect(rect(), m_theme(colours::kPage));
 }
 
-RoleButton *TaskDetailsScreen::advanceButton() const
-{
-    return m_task && !m_advance->isHidden() ? m_advance : nullptr;
-}
-
-RoleButton *TaskDetailsScreen::approveButton() const
-{
-    return m_task && !m_approve->isHidden() ? m_approve : nullptr;
-}
-
 void TaskDetailsScreen::render()
 {
     m_faces->setCurrentIndex(m_task ? kTaskDetailsShown : kTaskDetailsMissing);

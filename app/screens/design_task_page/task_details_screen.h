@@ -42,9 +42,6 @@ public:
     TaskDetailsScreen(tk::Ref ref, int taskId, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     [[nodiscard]] int taskId() const { return m_taskId; }
-    // Null while the header does not offer it.
-    [[nodiscard]] RoleButton *advanceButton() const;
-    [[nodiscard]] RoleButton *approveButton() const;
     [[nodiscard]] RoleButton *uploadButton() const { return m_upload; }
     [[nodiscard]] PillSwitch *autoAdvance() const { return m_autoAdvance; }
     [[nodiscard]] AdvanceStagePopup *popup() const { return m_popup; }

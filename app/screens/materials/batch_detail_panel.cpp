@@ -274,11 +274,6 @@ std::optional<QString> BatchDetailPanel::noteCardText() const
     return m_noteBody ? std::optional(m_noteBody->text()) : std::nullopt;
 }
 
-QString BatchDetailPanel::eventsText() const
-{
-    return m_events->text();
-}
-
 std::vector<ConsumptionRow *> BatchDetailPanel::rows() const
 {
     return m_rows;

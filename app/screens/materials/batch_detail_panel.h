@@ -44,7 +44,6 @@ public:
     [[nodiscard]] BatchMetaCard *metaCard() const { return m_metaCard; }
     // The body of the note card, or none when no note card shows.
     [[nodiscard]] std::optional<QString> noteCardText() const;
-    [[nodiscard]] QString eventsText() const;
     [[nodiscard]] std::vector<ConsumptionRow *> rows() const;
     [[nodiscard]] bool showsNoConsumption() const;
 

@@ -371,21 +371,11 @@ QCoro::Task<> MaterialDetailPanel::recordWriteOff(double quantity, QString notes
     AppToast::success(QStringLiteral("Write-off recorded – ") + fmtStock(quantity) + QLatin1Char(' ') + unit + QStringLiteral(" removed"));
 }
 
-QString MaterialDetailPanel::updatedText() const
-{
-    return m_updated->text();
-}
-
 std::optional<QString> MaterialDetailPanel::descriptionText() const
 {
     if (m_description->isHidden())
         return std::nullopt;
     return m_descriptionText->text();
-}
-
-QString MaterialDetailPanel::batchCountText() const
-{
-    return m_batchCount->text();
 }
 
 std::optional<QString> MaterialDetailPanel::selectedBatchId() const

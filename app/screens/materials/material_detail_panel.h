@@ -66,10 +66,8 @@ public:
     [[nodiscard]] StatTile *minLevel() const { return m_minLevel; }
     [[nodiscard]] StatTile *received() const { return m_received; }
     [[nodiscard]] StatTile *consumed() const { return m_consumed; }
-    [[nodiscard]] QString updatedText() const;
     // None while the material has no description.
     [[nodiscard]] std::optional<QString> descriptionText() const;
-    [[nodiscard]] QString batchCountText() const;
     // "Show depleted" or "Hide depleted"; hidden without batches.
     [[nodiscard]] RoleButton *depletedLink() const { return m_depletedLink; }
     [[nodiscard]] MaterialsMessage *noBatches() const { return m_noBatches; }

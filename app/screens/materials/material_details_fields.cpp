@@ -55,9 +55,4 @@ void MaterialDetailsFields::setTypeWarningShown(bool shown)
     m_warning->setVisible(shown);
 }
 
-bool MaterialDetailsFields::typeWarningShown() const
-{
-    return !m_warning->isHidden();
-}
-
 } // namespace oz

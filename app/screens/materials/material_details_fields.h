@@ -28,7 +28,6 @@ public:
     [[nodiscard]] OzmiField *descriptionField() const { return m_description; }
     [[nodiscard]] MeasureTypePicker *picker() const { return m_picker; }
     void setTypeWarningShown(bool shown);
-    [[nodiscard]] bool typeWarningShown() const;
 
 private:
     OzmiField *m_name;

@@ -175,9 +175,4 @@ QCoro::Task<> MaterialEditPanel::save()
     runPanelAction(m_actions.onSaved);
 }
 
-QString MaterialEditPanel::deleteText() const
-{
-    return m_deleteText->text();
-}
-
 } // namespace oz

@@ -47,7 +47,6 @@ public:
     [[nodiscard]] MaterialDrawerHeader *header() const { return m_header; }
     [[nodiscard]] MaterialDetailsFields *fields() const { return m_fields; }
     [[nodiscard]] NumField *minimumField() const { return m_minimum; }
-    [[nodiscard]] QString deleteText() const;
     [[nodiscard]] RoleButton *deleteButton() const { return m_delete; }
     [[nodiscard]] MaterialFormFooter *footer() const { return m_footer; }
 

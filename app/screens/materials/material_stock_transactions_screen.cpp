@@ -266,11 +266,6 @@ std::vector<StockTransactionCard *> MaterialStockTransactionsScreen::cards() con
     return m_shownCards;
 }
 
-bool MaterialStockTransactionsScreen::showsEmptyList() const
-{
-    return m_empty && !m_empty->isHidden();
-}
-
 void MaterialStockTransactionsScreen::selectFilter(const QString &label)
 {
     m_selectedFilter = label;

@@ -51,7 +51,6 @@ public:
     [[nodiscard]] StockFilterChip *chip(const QString &label) const;
     // The cards in the order shown.
     [[nodiscard]] std::vector<StockTransactionCard *> cards() const;
-    [[nodiscard]] bool showsEmptyList() const;
     [[nodiscard]] bool showsBusy() const { return !m_busy.isNull(); }
     // The sheet open now, or nullptr.
     [[nodiscard]] StockDetailsSheet *openSheet() const { return m_sheet; }

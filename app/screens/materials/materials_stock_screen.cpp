@@ -264,11 +264,6 @@ bool MaterialsStockScreen::showsEmptyState() const
     return m_content->currentIndex() == 1;
 }
 
-bool MaterialsStockScreen::showsFloatingButtons() const
-{
-    return !m_floatingEntry->isHidden();
-}
-
 void MaterialsStockScreen::selectFilter(const QString &label)
 {
     m_filter = label;

@@ -43,7 +43,6 @@ public:
     [[nodiscard]] QListView *list() const { return m_list; }
     [[nodiscard]] PullToRefresh *pull() const { return m_pull; }
     [[nodiscard]] bool showsEmptyState() const;
-    [[nodiscard]] bool showsFloatingButtons() const;
     [[nodiscard]] RoleButton *emptyImportButton() const { return m_emptyImport; }
     [[nodiscard]] RoleButton *emptyEntryButton() const { return m_emptyEntry; }
     [[nodiscard]] RoleButton *floatingImportButton() const { return m_floatingImport; }

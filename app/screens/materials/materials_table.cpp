@@ -303,11 +303,6 @@ QWidget *MaterialsTable::header() const
     return m_header;
 }
 
-QString MaterialsTable::footerText() const
-{
-    return m_count->text();
-}
-
 int MaterialsTable::paintedRows() const
 {
     return m_delegate->paintedRows();

@@ -55,7 +55,6 @@ public:
     [[nodiscard]] MaterialTableModel *model() const { return m_model; }
     [[nodiscard]] QListView *view() const;
     [[nodiscard]] QWidget *header() const;
-    [[nodiscard]] QString footerText() const;
     [[nodiscard]] RoleButton *clearFiltersLink() const { return m_clear; }
     // Where a header's sort label, a row and a row's action lie, in the view's viewport or the
     // header, for tests and hit-testing.

@@ -102,7 +102,6 @@ StockEntryDetailsScreen::StockEntryDetailsScreen(StockTransaction transaction, Q
     column->addWidget(m_label);
 
     QLabel *name = plainParagraph(QStringLiteral("nameText"), materialName, AppFonts::ui(20, 700), m_theme, colours::kInk);
-    m_name = name;
     column->addWidget(new StockEntryField({.objectName = QStringLiteral("nameField"), .caption = QStringLiteral("Material Type"), .child = name}, m_theme));
 
     auto *measure = new ModalDropdown<MeasureType>({.value = measureType, .items = {{measureType, getMeasureTypeDisplayName(measureType)}}}, m_theme);
@@ -123,7 +122,6 @@ StockEntryDetailsScreen::StockEntryDetailsScreen(StockTransaction transaction, Q
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     description->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     new CheckoutDescriptionClamp(description, m_description);
-    m_descriptionLabel = description;
     column->addWidget(new StockEntryField({.objectName = QStringLiteral("descriptionField"), .caption = QStringLiteral("Description"), .child = description}, m_theme));
     column->addStretch(1);
 
@@ -141,11 +139,6 @@ StockEntryDetailsScreen::StockEntryDetailsScreen(StockTransaction transaction, Q
     page->addWidget(bottom);
 }
 
-QString StockEntryDetailsScreen::materialName() const
-{
-    return static_cast<QLabel *>(m_name)->text();
-}
-
 QString StockEntryDetailsScreen::measureTypeText() const
 {
     return static_cast<QComboBox *>(m_measureType)->currentText();
@@ -154,11 +147,6 @@ QString StockEntryDetailsScreen::measureTypeText() const
 QString StockEntryDetailsScreen::quantityText() const
 {
     return m_quantity->text();
-}
-
-QString StockEntryDetailsScreen::descriptionText() const
-{
-    return static_cast<QLabel *>(m_descriptionLabel)->text();
 }
 
 void StockEntryDetailsScreen::close()

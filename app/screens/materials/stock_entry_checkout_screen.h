@@ -30,11 +30,8 @@ public:
     [[nodiscard]] bool isStockIn() const { return m_transaction.type == TransactionType::stockIn; }
     [[nodiscard]] StockPageBar *bar() const { return m_bar; }
     [[nodiscard]] ProductBarcode *label() const { return m_label; }
-    [[nodiscard]] QString materialName() const;
     [[nodiscard]] QString measureTypeText() const;
     [[nodiscard]] QString quantityText() const;
-    // The description as shown: at most four lines, the last cut with an ellipsis.
-    [[nodiscard]] QString descriptionText() const;
     [[nodiscard]] const QString &description() const { return m_description; }
     [[nodiscard]] RoleButton *doneButton() const { return m_done; }
 
@@ -50,10 +47,8 @@ private:
     double m_measure;
     StockPageBar *m_bar;
     ProductBarcode *m_label = nullptr;
-    QWidget *m_name = nullptr;
     QWidget *m_measureType = nullptr;
     QLineEdit *m_quantity = nullptr;
-    QWidget *m_descriptionLabel = nullptr;
     RoleButton *m_done = nullptr;
 };
 

@@ -155,9 +155,7 @@ QWidget *StockEntryScreen::buildForm()
     auto *heading = new QVBoxLayout;
     heading->setSpacing(space::k4);
     heading->addWidget(plainLineLabel(QStringLiteral("formHeading"), QStringLiteral("Material Information"), AppFonts::ui(17, 700), m_theme, colours::kInk));
-    QLabel *subtitle = plainParagraph(QStringLiteral("formSubtitle"), stockEntrySubtitle(m_mode), type::bodySmall(), m_theme, colours::kInkMuted);
-    m_subtitle = subtitle;
-    heading->addWidget(subtitle);
+    heading->addWidget(plainParagraph(QStringLiteral("formSubtitle"), stockEntrySubtitle(m_mode), type::bodySmall(), m_theme, colours::kInkMuted));
     column->addLayout(heading);
 
     QWidget *name = nullptr;
@@ -231,11 +229,6 @@ QWidget *StockEntryScreen::buildBottomBar()
     row->addWidget(m_cancel, 1);
     row->addWidget(m_save, 2);
     return bar;
-}
-
-QString StockEntryScreen::subtitle() const
-{
-    return static_cast<QLabel *>(m_subtitle)->text();
 }
 
 QString StockEntryScreen::shownText(const StockEntryField *field) const

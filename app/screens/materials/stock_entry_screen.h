@@ -52,7 +52,6 @@ public:
     [[nodiscard]] StockEntryMode mode() const { return m_mode; }
     [[nodiscard]] MeasureType measureType() const { return m_measureType; }
     [[nodiscard]] StockPageBar *bar() const { return m_bar; }
-    [[nodiscard]] QString subtitle() const;
     [[nodiscard]] StockEntryField *nameField() const { return m_nameField; }
     [[nodiscard]] StockEntryField *descriptionField() const { return m_descriptionField; }
     [[nodiscard]] StockEntryField *measureTypeField() const { return m_measureField; }
@@ -105,7 +104,6 @@ private:
     QPointer<BusyOverlay> m_busy;
 
     StockPageBar *m_bar = nullptr;
-    QWidget *m_subtitle = nullptr;
     StockEntryField *m_nameField = nullptr;
     StockEntryField *m_descriptionField = nullptr;
     StockEntryField *m_measureField = nullptr;

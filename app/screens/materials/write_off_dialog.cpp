@@ -79,11 +79,6 @@ WriteOffReasonChip *WriteOffDialog::chip(WriteOffReason reason) const
     return m_chips[std::size_t(reason)];
 }
 
-bool WriteOffDialog::showsReasonError() const
-{
-    return !m_reasonError->isHidden();
-}
-
 void WriteOffDialog::choose(WriteOffReason reason)
 {
     m_reason = reason;

@@ -28,7 +28,6 @@ public:
 
     [[nodiscard]] WriteOffReasonChip *chip(WriteOffReason reason) const;
     [[nodiscard]] std::optional<WriteOffReason> reason() const { return m_reason; }
-    [[nodiscard]] bool showsReasonError() const;
     [[nodiscard]] NumField *quantityField() const { return m_quantity; }
     [[nodiscard]] OzmiField *noteField() const { return m_note; }
 

@@ -41,11 +41,6 @@ void EmployeeTableFooter::render(int shown, int total, bool filtered)
     m_clear->setVisible(filtered);
 }
 
-QString EmployeeTableFooter::text() const
-{
-    return m_text->text();
-}
-
 void EmployeeTableFooter::paintEvent(QPaintEvent *)
 {
     const T t(m_theme);

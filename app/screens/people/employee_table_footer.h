@@ -24,7 +24,6 @@ public:
     EmployeeTableFooter(std::function<void()> clearFilters, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     void render(int shown, int total, bool filtered);
-    [[nodiscard]] QString text() const;
     [[nodiscard]] RoleButton *clearButton() const { return m_clear; }
 
 protected:

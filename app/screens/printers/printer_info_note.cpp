@@ -14,19 +14,13 @@ namespace oz {
 PrinterInfoNote::PrinterInfoNote(const QString &text, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_theme(std::move(theme))
-    , m_text(plainParagraph(QStringLiteral("noteText"), text, type::caption(), m_theme, colours::kInkMuted))
 {
     setObjectName(QStringLiteral("infoNote"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(space::k12, space::k10, space::k12, space::k10);
     row->setSpacing(space::k8);
     row->addWidget(new LineIconView(printerIcons::kInfo, 16, colours::kInkMuted, m_theme), 0, Qt::AlignTop);
-    row->addWidget(m_text, 1);
-}
-
-QString PrinterInfoNote::text() const
-{
-    return m_text->text();
+    row->addWidget(plainParagraph(QStringLiteral("noteText"), text, type::caption(), m_theme, colours::kInkMuted), 1);
 }
 
 void PrinterInfoNote::paintEvent(QPaintEvent *)

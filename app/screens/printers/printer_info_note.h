@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-class QLabel;
-
 namespace oz {
 
 class PrinterInfoNote final : public QWidget
@@ -14,14 +12,11 @@ class PrinterInfoNote final : public QWidget
 public:
     PrinterInfoNote(const QString &text, ScreenTheme theme, QWidget *parent = nullptr);
 
-    [[nodiscard]] QString text() const;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     ScreenTheme m_theme;
-    QLabel *m_text;
 };
 
 } // namespace oz

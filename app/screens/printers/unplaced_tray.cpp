@@ -157,11 +157,6 @@ void UnplacedTray::render(std::vector<Printer> unplaced, std::optional<QString> 
     m_strip->render(std::move(unplaced), std::move(selectedId));
 }
 
-QString UnplacedTray::text() const
-{
-    return m_text->text();
-}
-
 const std::vector<Printer> &UnplacedTray::printers() const
 {
     return m_strip->printers();

@@ -23,7 +23,6 @@ public:
     explicit UnplacedTray(ScreenTheme theme, QWidget *parent = nullptr);
 
     void render(std::vector<Printer> unplaced, std::optional<QString> selectedId);
-    [[nodiscard]] QString text() const;
     [[nodiscard]] const std::vector<Printer> &printers() const;
     // What a drag of the printer's card taken at `grab` (a point on the card) carries.
     [[nodiscard]] static QMimeData *dragData(const QString &printerId, QPointF grab);

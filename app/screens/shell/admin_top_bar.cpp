@@ -193,13 +193,6 @@ void AdminTopBar::fitGreeting()
     m_date->setVisible(whole <= width() - taken);
 }
 
-QString AdminTopBar::leftText() const
-{
-    if (m_view == AdminView::overview)
-        return m_word->text() + m_name->text();
-    return m_section->text().isEmpty() ? m_title->text() : m_section->text() + QStringLiteral(" / ") + m_title->text();
-}
-
 void AdminTopBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -43,8 +43,6 @@ public:
     [[nodiscard]] AdminView currentView() const { return m_view; }
     // How often the bar was drawn for a view other than the last.
     [[nodiscard]] int renders() const { return m_renders; }
-    // What the bar reads on its left: the greeting line, or "section / title".
-    [[nodiscard]] QString leftText() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

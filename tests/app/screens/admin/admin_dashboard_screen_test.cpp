@@ -6,6 +6,7 @@
 #include "providers/printer_provider.h"
 #include "screens/projects/add_project_screen.h"
 #include "tests/app/screens/admin/admin_dashboard_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
@@ -53,8 +54,8 @@ TEST_F(AdminDashboardTest, SectionsShowTheHeldLists)
     EXPECT_EQ(texts("adminRolePill"), QStringList{"Admin"});
     const auto cards = page->findChildren<AdminProjectCard *>();
     ASSERT_EQ(cards.size(), 2);
-    EXPECT_EQ(cards[0]->percentText(), QStringLiteral("50%"));
-    EXPECT_TRUE(cards[1]->footerText().endsWith(QStringLiteral("0 tasks")));
+    EXPECT_EQ(shownLabel(cards[0], "adminProjectPercent"), QStringLiteral("50%"));
+    EXPECT_TRUE(shownLabel(cards[1], "adminProjectFooter").endsWith(QStringLiteral("0 tasks")));
     const QStringList groups = texts("adminScheduleGroup");
     ASSERT_EQ(groups.size(), 1);
     EXPECT_TRUE(groups[0].endsWith(QStringLiteral("MORNING")));

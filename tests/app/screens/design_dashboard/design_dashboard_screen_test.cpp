@@ -8,6 +8,7 @@
 #include "screens/tasks/board_view.h"
 #include "screens/tasks/task_list_view.h"
 #include "tests/app/screens/design_dashboard/design_dashboard_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <QKeyEvent>
@@ -57,7 +58,10 @@ TEST_F(DesignDashboardTest, TheOpeningLoadsRunOneAfterAnother)
     members = tk::Json::array({{{"id", "u1"}, {"name", "Ada Lovelace"}, {"role", "designer"}, {"createdAt", "2026-01-05T09:00:00Z"}}});
     open();
     EXPECT_EQ(designOpeningRequests(server()), kDesignOpeningPaths);
-    EXPECT_EQ(page->sidebar()->memberNames(), QStringList{QStringLiteral("Ada Lovelace")});
+    QStringList team;
+    for (const QLabel *name : page->sidebar()->findChildren<QLabel *>(QStringLiteral("designMemberName")))
+        team << name->text();
+    EXPECT_EQ(team, QStringList{QStringLiteral("Ada Lovelace")});
 }
 
 TEST_F(DesignDashboardTest, AFailedTaskLoadStopsTheLaterLoads)
@@ -85,7 +89,8 @@ TEST_F(DesignDashboardTest, WithNoVisibleTaskTheEmptyStateNamesTheChosenProject)
     ASSERT_NE(page->emptyState(), nullptr);
     EXPECT_EQ(page->emptyState()->titleLabel()->text(), QStringLiteral("No tasks in Loading Project"));
     // A project the list lacks leaves the breadcrumb alone.
-    EXPECT_EQ(page->topbar()->breadcrumb(), QStringLiteral("Design Board"));
+    EXPECT_EQ(shownLabel(page->topbar(), "designCrumbRoot"), "Design Board");
+    EXPECT_EQ(shownLabel(page->topbar(), "designCrumbProject"), "");
 }
 
 TEST_F(DesignDashboardTest, FiltersAndSearchChooseTheViewButNeverNarrowTheBoard)
@@ -110,7 +115,7 @@ TEST_F(DesignDashboardTest, FiltersAndSearchChooseTheViewButNeverNarrowTheBoard)
     page->topbar()->searchField()->clear();
     page->setFilter(DesignTaskFilter::all);
     page->selectProject(QStringLiteral("p1"));
-    EXPECT_EQ(page->topbar()->breadcrumb(), QStringLiteral("Design Board ›  Shop front"));
+    EXPECT_EQ(shownLabel(page->topbar(), "designCrumbProject"), "›  Shop front");
     ASSERT_NE(page->board(), nullptr);
     ASSERT_TRUE(oz::test::waitUntil([this] { return page->board()->total() == 1; }, 5000));
 }

@@ -6,8 +6,10 @@
 #include "components/pill_switch.h"
 #include "screens/design_task_page/task_details_rules.h"
 #include "tests/app/screens/task_panel/toast_subtitle.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -30,13 +32,20 @@ QString detailsRowValue(const QWidget *scope, const char *row)
     return value ? value->text() : QStringLiteral("(none)");
 }
 
+// The header's button of that name while the page offers it, else null.
+QAbstractButton *shownButton(const TaskDetailsScreen *page, const char *name)
+{
+    auto *button = page->findChild<QAbstractButton *>(QLatin1String(name));
+    return button && button->isVisibleTo(page) ? button : nullptr;
+}
+
 // Opens the card from the page's "Advance Stage" and waits for it to have grown.
 AdvanceStagePopup *openCard(TaskDetailsScreen *page)
 {
-    EXPECT_NE(page->advanceButton(), nullptr);
-    if (!page->advanceButton())
+    EXPECT_NE(shownButton(page, "advanceStage"), nullptr);
+    if (!shownButton(page, "advanceStage"))
         return nullptr;
-    QTest::mouseClick(page->advanceButton(), Qt::LeftButton);
+    QTest::mouseClick(shownButton(page, "advanceStage"), Qt::LeftButton);
     AdvanceStagePopup *card = page->popup();
     EXPECT_NE(card, nullptr);
     if (card) {
@@ -63,6 +72,30 @@ TEST_F(TaskDetailsTest, TaskArgsBuildThePageAndAnyOtherArgumentNone)
     EXPECT_EQ(fixture.navigator->currentPage(), below);
 }
 
+// Opened before the tasks and projects have come in (straight from its route), the page says the
+// task is not among the loaded ones, then shows it, its project and its assignee once they arrive.
+TEST_F(TaskDetailsTest, OpenedBeforeTheTasksArriveItShowsTheTaskOnceTheyDo)
+{
+    // The board below asks for the tasks too: the server knows of none until the page is open
+    // and every answer to the board is in.
+    (void)fixture.navigator->pushNamed(routes::kDesktopDesignTaskDetails, TaskArgs{7});
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.container.read(taskNotifierProvider).allPhase.isPending(); }, 5000));
+    ASSERT_TRUE(runUntilIdle());
+    auto *page = qobject_cast<TaskDetailsScreen *>(fixture.navigator->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(shownLabel(page, "missingText"), QStringLiteral("This task is not among the loaded tasks"));
+    EXPECT_EQ(shownLabel(page, "taskName"), QString());
+
+    tasks = tk::Json::array({detailsTask("designing", {{"assignees", tk::Json::array({{{"id", "m2"}}})}})});
+    waitForTask(fixture.container.notifier(taskNotifierProvider).loadAll());
+    waitForTask(fixture.container.notifier(projectNotifierProvider).load());
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(shownLabel(page, "missingText"), QString());
+    EXPECT_EQ(shownLabel(page, "taskName"), QStringLiteral("Shop window vinyl"));
+    EXPECT_EQ(shownLabel(page, "projectName"), QStringLiteral("Project: Shop front"));
+    EXPECT_EQ(detailsRowValue(page, "assignee"), QStringLiteral("Ben Ode"));
+}
+
 TEST_F(TaskDetailsTest, ConfirmingTheCardMovesADesigningTaskAndTheButtonGoes)
 {
     TaskDetailsScreen *page = open(detailsTask("designing"));
@@ -76,7 +109,7 @@ TEST_F(TaskDetailsTest, ConfirmingTheCardMovesADesigningTaskAndTheButtonGoes)
     QTest::mouseClick(card->confirmButton(), Qt::LeftButton);
     EXPECT_TRUE(oz::test::waitUntil([this] { return bodiesOf("PUT", kTaskDetailsMovePath).size() == 1; }, 5000));
     EXPECT_EQ(bodiesOf("PUT", kTaskDetailsMovePath).front(), tk::Json({{"newStatus", "waitingApproval"}, {"isStageForward", true}}));
-    EXPECT_TRUE(oz::test::waitUntil([page] { return page->advanceButton() == nullptr && !page->isMoving(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([page] { return shownButton(page, "advanceStage") == nullptr && !page->isMoving(); }, 5000));
     EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("statusBadge"))->text(), QStringLiteral("Awaiting Approval"));
     EXPECT_FALSE(page->popup());
 }
@@ -85,8 +118,8 @@ TEST_F(TaskDetailsTest, APrintingTaskOffersNoAdvance)
 {
     TaskDetailsScreen *page = open(detailsTask("printing"));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->advanceButton(), nullptr);
-    EXPECT_EQ(page->approveButton(), nullptr);
+    EXPECT_EQ(shownButton(page, "advanceStage"), nullptr);
+    EXPECT_EQ(shownButton(page, "approveDesign"), nullptr);
 }
 
 TEST_F(TaskDetailsTest, TheCardFollowsTheStatusAndConfirmsTheStageItShows)
@@ -159,7 +192,7 @@ TEST_P(TaskDetailsNotes, TheNoteIsPostedAsTypedOnlyWithTheFlagOnAndText)
         card->notesToggle()->click();
 
     QTest::mouseClick(card->confirmButton(), Qt::LeftButton);
-    EXPECT_TRUE(oz::test::waitUntil([page] { return !page->isMoving() && page->advanceButton() == nullptr; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([page] { return !page->isMoving() && shownButton(page, "advanceStage") == nullptr; }, 5000));
     EXPECT_TRUE(fixture.transport.roundTrip());
     const QList<tk::Json> posted = bodiesOf("POST", QStringLiteral("/messages"));
     if (row.posted) {
@@ -186,16 +219,16 @@ TEST_F(TaskDetailsTest, ARefusalToastsItsTextAndApprovalSendsClientApproved)
     QTest::mouseClick(card->confirmButton(), Qt::LeftButton);
     EXPECT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t move the task"); }, 5000));
     EXPECT_EQ(toastSubtitle(), QStringLiteral("Stage locked by billing"));
-    EXPECT_NE(page->advanceButton(), nullptr);
+    EXPECT_NE(shownButton(page, "advanceStage"), nullptr);
 
     moveReply = ScriptedReply::json(200, "{}");
     fixture.navigator->pop();
     TaskDetailsScreen *waiting = open(detailsTask("waitingApproval"));
     ASSERT_NE(waiting, nullptr);
-    EXPECT_EQ(waiting->advanceButton(), nullptr);
-    ASSERT_NE(waiting->approveButton(), nullptr);
-    EXPECT_EQ(waiting->approveButton()->text(), QStringLiteral("Approve Deisgn Stage"));
-    QTest::mouseClick(waiting->approveButton(), Qt::LeftButton);
+    EXPECT_EQ(shownButton(waiting, "advanceStage"), nullptr);
+    ASSERT_NE(shownButton(waiting, "approveDesign"), nullptr);
+    EXPECT_EQ(shownButton(waiting, "approveDesign")->text(), QStringLiteral("Approve Deisgn Stage"));
+    QTest::mouseClick(shownButton(waiting, "approveDesign"), Qt::LeftButton);
     EXPECT_TRUE(oz::test::waitUntil([this] { return bodiesOf("PUT", kTaskDetailsMovePath).size() == 2; }, 5000));
     EXPECT_EQ(bodiesOf("PUT", kTaskDetailsMovePath).back(), tk::Json({{"newStatus", "clientApproved"}, {"isStageForward", true}}));
 }
@@ -357,7 +390,7 @@ TEST_F(TaskDetailsTest, TheCardOpensBelowTheHeadersButtonAndNothingOpensForAHidd
     AdvanceStagePopup *card = openCard(page);
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->opensAbove());
-    const QRect button(card->parentWidget()->mapFromGlobal(page->advanceButton()->mapToGlobal(QPoint(0, 0))), page->advanceButton()->size());
+    const QRect button(card->parentWidget()->mapFromGlobal(shownButton(page, "advanceStage")->mapToGlobal(QPoint(0, 0))), shownButton(page, "advanceStage")->size());
     EXPECT_EQ(card->card().top(), button.bottom() + 1 + 12);
     EXPECT_EQ(card->card().width(), 340);
     EXPECT_EQ(card->card().right(), 1280 - 16 - 1);

@@ -9,6 +9,7 @@
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 
@@ -45,7 +46,7 @@ protected:
 
     AdvanceStagePopup *openCard(TaskDetailsScreen *page)
     {
-        QTest::mouseClick(page->advanceButton(), Qt::LeftButton);
+        QTest::mouseClick(page->findChild<QAbstractButton *>(QStringLiteral("advanceStage")), Qt::LeftButton);
         AdvanceStagePopup *card = page->popup();
         if (card) {
             EXPECT_TRUE(oz::test::waitUntil([card] { return card->graphicsEffect() == nullptr; }, 3000));

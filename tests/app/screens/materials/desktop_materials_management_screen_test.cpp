@@ -14,6 +14,7 @@
 #include "screens/materials/materials_toolbar.h"
 #include "screens/materials/stock_tabs.h"
 #include "tests/app/screens/materials/materials_screen_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
@@ -75,14 +76,14 @@ TEST_F(MaterialsScreenTest, SearchFiltersEveryKeystrokeAndBlanksOnlyShowTheClear
     QLineEdit *search = page->toolbar()->search();
     QTest::keyClicks(search, "  vinyl ");
     EXPECT_EQ(namesOf(*page), (QStringList{"Ink cyan", "Vinyl gloss"})) << "the name and the description match";
-    EXPECT_EQ(page->table()->footerText(), "Showing 2 of 5");
+    EXPECT_EQ(shownLabel(page->table(), "footerCount"), "Showing 2 of 5");
     EXPECT_TRUE(page->table()->clearFiltersLink()->isVisible());
 
     search->setText(QStringLiteral("   "));
     EXPECT_EQ(page->visible().size(), 5u);
     EXPECT_TRUE(page->toolbar()->clearButton()->isVisible());
     EXPECT_FALSE(page->table()->clearFiltersLink()->isVisible()) << "blanks are no filter";
-    EXPECT_EQ(page->table()->footerText(), "5 materials");
+    EXPECT_EQ(shownLabel(page->table(), "footerCount"), "5 materials");
     QTest::mouseClick(page->toolbar()->clearButton(), Qt::LeftButton);
     EXPECT_TRUE(search->text().isEmpty());
     EXPECT_FALSE(page->toolbar()->clearButton()->isVisible());
@@ -125,11 +126,11 @@ TEST_F(MaterialsScreenTest, FooterCountsWhatIsShown)
 {
     setMaterials({kStore[0]});
     ASSERT_TRUE(open());
-    EXPECT_EQ(page->table()->footerText(), "1 material");
+    EXPECT_EQ(shownLabel(page->table(), "footerCount"), "1 material");
     EXPECT_FALSE(page->table()->clearFiltersLink()->isVisible());
     // A filter that keeps every material: the plain count, and "Clear filters" too.
     QTest::keyClicks(page->toolbar()->search(), "vinyl");
-    EXPECT_EQ(page->table()->footerText(), "1 material");
+    EXPECT_EQ(shownLabel(page->table(), "footerCount"), "1 material");
     EXPECT_TRUE(page->table()->clearFiltersLink()->isVisible());
     QTest::mouseClick(page->table()->clearFiltersLink(), Qt::LeftButton);
     EXPECT_EQ(page->viewState().filters, MaterialFilters{});

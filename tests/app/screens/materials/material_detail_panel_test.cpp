@@ -36,12 +36,12 @@ TEST_F(MaterialDetailPanelTest, DepletedBatchesHideWithoutRenumberingAndShowDimm
     }
     EXPECT_EQ(titlesOf(*panel), (QStringList{"#1 VIN-1", "#3 VIN-3"}));
     EXPECT_EQ(panel->tiles().front()->subtitle(), "#1 · Received 12 Jan 2025");
-    EXPECT_EQ(panel->batchCountText(), "2");
+    EXPECT_EQ(shownLabel(panel, "batchCount"), "2");
     EXPECT_EQ(panel->depletedLink()->text(), "Show depleted");
 
     panel->depletedLink()->click();
     ASSERT_EQ(panel->tiles().size(), 3u);
-    EXPECT_EQ(panel->batchCountText(), "3");
+    EXPECT_EQ(shownLabel(panel, "batchCount"), "3");
     EXPECT_EQ(panel->depletedLink()->text(), "Hide depleted");
     BatchTile *depleted = panel->tiles()[1];
     EXPECT_EQ(depleted->figureText(), "Depleted");
@@ -70,7 +70,7 @@ TEST_F(MaterialDetailPanelTest, AllDepletedHidesThemBehindALink)
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->allDepleted()->isVisible());
     EXPECT_FALSE(panel->noBatches()->isVisible());
-    EXPECT_EQ(panel->batchCountText(), "0");
+    EXPECT_EQ(shownLabel(panel, "batchCount"), "0");
     EXPECT_TRUE(panel->tiles().empty());
     panel->allDepleted()->button()->click();
     ASSERT_EQ(panel->tiles().size(), 2u);
@@ -79,7 +79,7 @@ TEST_F(MaterialDetailPanelTest, AllDepletedHidesThemBehindALink)
         EXPECT_TRUE(tile->isDimmed());
     }
     EXPECT_EQ(panel->depletedLink()->text(), "Hide depleted");
-    EXPECT_EQ(panel->batchCountText(), "2");
+    EXPECT_EQ(shownLabel(panel, "batchCount"), "2");
 }
 
 // Its own test: the holder merges every load into what it holds, so batches loaded earlier
@@ -92,7 +92,7 @@ TEST_F(MaterialDetailPanelTest, NoneReceivedOffersAReceipt)
     EXPECT_TRUE(panel->noBatches()->isVisible());
     EXPECT_EQ(panel->noBatches()->button()->text(), "Receive batch");
     EXPECT_FALSE(panel->depletedLink()->isVisible());
-    EXPECT_EQ(panel->batchCountText(), "0");
+    EXPECT_EQ(shownLabel(panel, "batchCount"), "0");
 }
 
 TEST_F(MaterialDetailPanelTest, FiguresAndTiles)
@@ -114,7 +114,7 @@ TEST_F(MaterialDetailPanelTest, FiguresAndTiles)
     EXPECT_EQ(panel->received()->value(), "20") << "adjustments are left out";
     EXPECT_EQ(panel->consumed()->value(), "5.50") << "write-offs count";
     EXPECT_EQ(panel->descriptionText(), "Cast, 1.37 m");
-    EXPECT_EQ(panel->updatedText(), "Updated 2 Mar 2024");
+    EXPECT_EQ(shownLabel(panel, "updated"), "Updated 2 Mar 2024");
     ASSERT_EQ(panel->tiles().size(), 2u);
     EXPECT_EQ(panel->tiles()[0]->figureText(), "2.50 / 10 m");
     EXPECT_DOUBLE_EQ(panel->tiles()[0]->barShare(), 0.25);
@@ -167,7 +167,7 @@ TEST_F(MaterialDetailPanelTest, TheHistoryFindsItsTasksAndProjects)
     EXPECT_EQ(detail->metaCard()->rows()[0].value, "Acme");
     EXPECT_EQ(detail->metaCard()->rows()[1].value, "PO-7");
     EXPECT_EQ(detail->noteCardText(), "Rolls from the new supplier");
-    EXPECT_EQ(detail->eventsText(), "3 events");
+    EXPECT_EQ(shownLabel(detail, "eventCount"), "3 events");
     EXPECT_EQ(detail->usageText(), "85% used");
     EXPECT_EQ(detail->infoRows()[0].value, "01/03/2025  10:00");
     EXPECT_EQ(detail->infoRows()[1].value, "10 m");
@@ -206,7 +206,7 @@ TEST_F(MaterialDetailPanelTest, ABatchWithoutABarcodeHasNoHistoryAndNoWriteOff)
     EXPECT_EQ(tile->title(), "Batch #2");
     ASSERT_TRUE(tile->detail());
     EXPECT_TRUE(tile->detail()->showsNoConsumption());
-    EXPECT_EQ(tile->detail()->eventsText(), "0 events");
+    EXPECT_EQ(shownLabel(tile->detail(), "eventCount"), "0 events");
     EXPECT_EQ(tile->detail()->usageText(), "0% used");
     EXPECT_EQ(tile->detail()->infoRows()[2].value, "–");
     EXPECT_FALSE(tile->writeOffButton()->isVisible());

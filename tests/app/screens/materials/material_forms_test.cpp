@@ -16,6 +16,7 @@
 #include "screens/materials/stock_thresholds_card.h"
 #include "tests/app/screens/materials/material_detail_fixture.h"
 #include "tests/support/wait_for.h"
+#include "tests/app/screens/testing/shown_label.h"
 
 #include <QLineEdit>
 
@@ -261,22 +262,22 @@ TEST_F(MaterialFormsTest, TheTypeWarningAndUnitFollowTheChosenChip)
     MaterialEditPanel *form = openEdit();
     ASSERT_TRUE(form);
     MaterialDetailsFields *fields = form->fields();
-    EXPECT_FALSE(fields->typeWarningShown());
+    EXPECT_FALSE(isShown(fields, "typeWarning"));
     EXPECT_EQ(form->minimumField()->suffix(), "running meter");
     choose(fields->picker(), MeasureType::kilograms);
-    EXPECT_TRUE(fields->typeWarningShown());
+    EXPECT_TRUE(isShown(fields, "typeWarning"));
     EXPECT_EQ(form->minimumField()->suffix(), "kilograms");
     choose(fields->picker(), MeasureType::kilograms);
     EXPECT_EQ(fields->picker()->value(), MeasureType::kilograms) << "tapping the chosen chip keeps it";
     choose(fields->picker(), MeasureType::running_meter);
-    EXPECT_FALSE(fields->typeWarningShown());
+    EXPECT_FALSE(isShown(fields, "typeWarning"));
 }
 
 TEST_F(MaterialFormsTest, TheDeleteBoxFollowsTheHeldBatches)
 {
     MaterialEditPanel *form = openEdit();
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->deleteText(), MaterialEditPanel::kDeleteFree);
+    EXPECT_EQ(shownLabel(form, "deleteText"), MaterialEditPanel::kDeleteFree);
     ASSERT_TRUE(form->deleteButton()->isEnabled()) << "no transaction of the material is held yet";
     form->deleteButton()->click();
     ASSERT_TRUE(oz::test::waitUntil([] { return confirmDialog(); }, 2000));
@@ -287,7 +288,7 @@ TEST_F(MaterialFormsTest, TheDeleteBoxFollowsTheHeldBatches)
     setTransactions({{.id = "b1", .quantity = 5, .consumed = 5, .barcode = "B"}});
     auto load = fixture.container.notifier(materialNotifierProvider).fetchMaterialTransactions(QStringLiteral("m1"));
     ASSERT_TRUE(oz::test::waitUntil([form] { return !form->deleteButton()->isEnabled(); }, 5000));
-    EXPECT_EQ(form->deleteText(), MaterialEditPanel::kDeleteLocked);
+    EXPECT_EQ(shownLabel(form, "deleteText"), MaterialEditPanel::kDeleteLocked);
 }
 
 class MaterialFormHeaders : public MaterialFormsTest, public testing::WithParamInterface<int>

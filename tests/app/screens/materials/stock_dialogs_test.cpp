@@ -8,6 +8,7 @@
 #include "screens/materials/write_off_reason.h"
 #include "screens/materials/write_off_reason_chip.h"
 #include "tests/app/screens/materials/material_detail_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <QApplication>
@@ -158,14 +159,14 @@ TEST_F(StockDialogsTest, WritingOffTheOpenBatch)
     ASSERT_TRUE(oz::test::waitUntil([] { return shownDialog<WriteOffDialog>(); }, 2000));
     WriteOffDialog *dialog = shownDialog<WriteOffDialog>();
     dialog->confirmButton()->click();
-    EXPECT_TRUE(dialog->showsReasonError());
+    EXPECT_TRUE(isShown(dialog, "reasonError"));
     EXPECT_EQ(dialog->quantityField()->error(), WriteOffDialog::kQuantityError) << "both show together";
 
     QTest::mouseClick(dialog->chip(WriteOffReason::damaged), Qt::LeftButton);
     QTest::mouseClick(dialog->chip(WriteOffReason::damaged), Qt::LeftButton);
     EXPECT_EQ(dialog->reason(), WriteOffReason::damaged) << "tapping the chosen chip keeps it";
     EXPECT_TRUE(dialog->chip(WriteOffReason::damaged)->isSelected());
-    EXPECT_FALSE(dialog->showsReasonError());
+    EXPECT_FALSE(isShown(dialog, "reasonError"));
     type(dialog->quantityField(), QStringLiteral("3"));
     type(dialog->noteField(), QStringLiteral(" torn edge "));
     dialog->confirmButton()->click();

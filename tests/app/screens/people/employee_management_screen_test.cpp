@@ -18,6 +18,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/people/people_fixtures.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -157,7 +158,7 @@ TEST_F(EmployeeManagementScreenTest, CountsStayWhileSearchOrDepartmentNarrowsAnd
     chooseDepartment(QStringLiteral("tech"));
     EXPECT_EQ(shownIds(), QStringList({"9"}));
     EXPECT_EQ(chipCounts(), QStringList({"4", "3", "1"}));
-    EXPECT_EQ(page->frame()->body()->findChild<EmployeeTableFooter *>()->text(), QStringLiteral("Showing 1 of 4"));
+    EXPECT_EQ(shownLabel(page->frame()->body(), "employeeFooterText"), QStringLiteral("Showing 1 of 4"));
 }
 
 TEST_F(EmployeeManagementScreenTest, DepartmentsDifferingInCaseShareAValueAndSelectTheSameEmployees)
@@ -235,7 +236,7 @@ TEST_F(EmployeeManagementScreenTest, TableRowsHeadingsAndSortByStatus)
     ASSERT_TRUE(oz::test::waitUntil([&] { return shownIds().front() == QLatin1String("8"); }, 2000));
     sortBy(QStringLiteral("STATUS"));
     ASSERT_TRUE(oz::test::waitUntil([&] { return shownIds().back() == QLatin1String("8"); }, 2000));
-    EXPECT_EQ(page->frame()->body()->findChild<EmployeeTableFooter *>()->text(), QStringLiteral("5 employees"));
+    EXPECT_EQ(shownLabel(page->frame()->body(), "employeeFooterText"), QStringLiteral("5 employees"));
 }
 
 TEST_F(EmployeeManagementScreenTest, AFailedLoadShowsTheFailureAndRetryAsksAgain)

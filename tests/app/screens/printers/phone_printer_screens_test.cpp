@@ -21,6 +21,7 @@
 #include "tests/app/core/testing/printer_json.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -257,7 +258,7 @@ TEST_F(PhonePrinterScreensTest, ABusyPrinterPageNamesItsJobAndOffersNoAction)
     ASSERT_TRUE(page->jobCard());
     EXPECT_EQ(page->jobCard()->jobName(), QStringLiteral("Shop window vinyl"));
     ASSERT_TRUE(page->note());
-    EXPECT_EQ(page->note()->text(), PrinterScreen::kBusyNote);
+    EXPECT_EQ(shownLabel(page->note(), "noteText"), PrinterScreen::kBusyNote);
     EXPECT_FALSE(page->maintenanceButton()->isEnabled());
     EXPECT_FALSE(page->blockButton()->isEnabled());
     EXPECT_EQ(page->findChild<PrinterPill *>(QStringLiteral("printerStatusChip"))->text(), QStringLiteral("BUSY"));

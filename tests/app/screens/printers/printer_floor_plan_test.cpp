@@ -11,6 +11,7 @@
 #include "screens/printers/printer_view_toggle.h"
 #include "screens/printers/unplaced_tray.h"
 #include "tests/app/screens/printers/printer_screen_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -74,7 +75,7 @@ TEST_F(FloorPlanTest, TheTrayHoldsPrintersWithoutBothCoordinatesAndCountsThem)
 {
     openFloor(tk::Json::array({placedAt("a", 0.5, std::nullopt), placedAt("b", 0.2, 0.3), placedAt("c", std::nullopt, std::nullopt)}));
     ASSERT_TRUE(tray()->isVisible());
-    EXPECT_EQ(tray()->text(), "2 printers not placed yet – drag onto the floor below");
+    EXPECT_EQ(shownLabel(tray(), "trayText"), "2 printers not placed yet – drag onto the floor below");
     ASSERT_EQ(tray()->printers().size(), 2u);
     EXPECT_EQ(tray()->printers()[0].id, "a") << "one coordinate is no place";
     ASSERT_EQ(plan()->placed().size(), 1u);
@@ -82,7 +83,7 @@ TEST_F(FloorPlanTest, TheTrayHoldsPrintersWithoutBothCoordinatesAndCountsThem)
     EXPECT_EQ(plan()->geometry().top(), tray()->geometry().bottom() + 1 + PrinterFloorPlanView::kBelowTray);
 
     drop("a", {200, 150});
-    EXPECT_EQ(tray()->text(), "1 printer not placed yet – drag onto the floor below");
+    EXPECT_EQ(shownLabel(tray(), "trayText"), "1 printer not placed yet – drag onto the floor below");
     drop("c", {400, 150});
     EXPECT_FALSE(tray()->isVisible());
     ASSERT_TRUE(runUntilIdle()) << "the floor takes the tray's room";

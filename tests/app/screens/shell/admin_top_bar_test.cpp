@@ -2,6 +2,7 @@
 
 #include "components/greeting_text.h"
 #include "components/icon_view.h"
+#include "tests/app/screens/testing/shown_label.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -14,6 +15,18 @@
 
 namespace oz {
 namespace {
+
+// What the bar's left side reads: the greeting on the overview, else the breadcrumb.
+QString leftSide(const AdminTopBar &bar)
+{
+    using test::shownLabel;
+    const QString greeting = shownLabel(&bar, "greetingWord") + shownLabel(&bar, "greetingName");
+    if (!greeting.isEmpty())
+        return greeting;
+    QStringList crumbs{shownLabel(&bar, "breadcrumbSection"), shownLabel(&bar, "breadcrumbSeparator"), shownLabel(&bar, "breadcrumbTitle")};
+    crumbs.removeAll(QString());
+    return crumbs.join(QLatin1Char(' '));
+}
 
 TEST(AdminTopBarTest, TheGreetingTurnsAtNoonAndAtFive)
 {
@@ -56,13 +69,13 @@ TEST(AdminTopBarTest, TheWordChangesWhenTheBarIsDrawnAgainOnTheClock)
     int newTasks = 0;
     AdminTopBar bar({.newTask = [&newTasks] { ++newTasks; }, .signOut = []() -> QCoro::Task<> { co_return; }}, ScreenTheme{});
     bar.render(AdminView::overview, ada);
-    EXPECT_EQ(bar.leftText(), "Good morning, Ada Lovelace.");
+    EXPECT_EQ(leftSide(bar), "Good morning, Ada Lovelace.");
     clock.advance(std::chrono::minutes(1));
-    EXPECT_EQ(bar.leftText(), "Good morning, Ada Lovelace.") << "until it is drawn again";
+    EXPECT_EQ(leftSide(bar), "Good morning, Ada Lovelace.") << "until it is drawn again";
     bar.render(AdminView::overview, ada);
-    EXPECT_EQ(bar.leftText(), "Good afternoon, Ada Lovelace.");
+    EXPECT_EQ(leftSide(bar), "Good afternoon, Ada Lovelace.");
     bar.render(AdminView::list, ada);
-    EXPECT_EQ(bar.leftText(), "Workspace / Tasks") << "a project filter changes nothing here";
+    EXPECT_EQ(leftSide(bar), "Workspace / Tasks") << "a project filter changes nothing here";
     QTest::mouseClick(bar.findChild<QAbstractButton *>(QStringLiteral("newTaskButton")), Qt::LeftButton);
     EXPECT_EQ(newTasks, 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What a label of a view says as a reader sees it, found by the label's object name: empty when
-// the view has no such label or it is hidden.
+// the view has no such label or it is hidden; and whether a part of a view, found by its name,
+// is on show.
 #include <QLabel>
 #include <QString>
 
@@ -10,6 +11,12 @@ inline QString shownLabel(const QWidget *root, const char *name)
 {
     const auto *label = root ? root->findChild<QLabel *>(QLatin1String(name)) : nullptr;
     return label && label->isVisibleTo(root) ? label->text() : QString();
+}
+
+inline bool isShown(const QWidget *root, const char *name)
+{
+    const auto *part = root ? root->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+    return part && part->isVisibleTo(root);
 }
 
 } // namespace oz::test

@@ -196,11 +196,6 @@ void PhoneHub::renderBadges()
         group->setBadges([this](AcSection section) { return acSectionBadge(m_ref, section); });
 }
 
-QString PhoneHub::companyName() const
-{
-    return m_company->isVisibleTo(this) ? m_company->text() : QString();
-}
-
 QWidget *PhoneHub::rowOf(AcSection section) const
 {
     for (const PhoneSectionGroup *group : m_groups) {

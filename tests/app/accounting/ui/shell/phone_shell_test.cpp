@@ -1,5 +1,6 @@
 #include "accounting/src/ui/shell/ac_phone_shell.h"
 
+#include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_phone_stack.h"
 #include "accounting/src/ui/kit/ac_routes.h"
@@ -10,6 +11,7 @@
 #include "accounting/src/ui/shell/bar_texts.h"
 #include "accounting/src/ui/shell/command_palette.h"
 #include "accounting/src/ui/shell/create_sheet.h"
+#include "accounting/src/ui/shell/phone_hub.h"
 #include "accounting/src/ui/shell/phone_section_group.h"
 #include "components/haptics.h"
 #include "tests/app/accounting/ui/shell/shell_fixture.h"
@@ -25,6 +27,13 @@
 
 namespace oz::accounting {
 namespace {
+
+// The company's name as the hub shows it: empty while it shows none.
+QString shownCompany(const PhoneHub *hub)
+{
+    const auto *company = hub->findChild<AcClampedLabel *>(QStringLiteral("acPhoneCompany"));
+    return company && company->isVisibleTo(hub) ? company->text() : QString();
+}
 
 class PhoneShellTest : public shell_test::ShellFixture
 {
@@ -85,7 +94,7 @@ TEST_F(PhoneShellTest, BeforeTheSettingsLoadOnlyTheTitleShows)
     const PhoneHub *hub = shell->phoneShell()->hub();
     oz::test::runUntilIdle();
     EXPECT_TRUE(hub->chips().empty());
-    EXPECT_TRUE(hub->companyName().isEmpty());
+    EXPECT_TRUE(shownCompany(hub).isEmpty());
     EXPECT_EQ(hub->findChild<QLabel *>(QStringLiteral("acPhoneTitle"))->text(), "Finance");
 }
 
@@ -94,7 +103,7 @@ TEST_F(PhoneShellTest, TheHubSaysTheCompanyCurrencyFiscalYearAndLock)
     AcPhoneShell *phone = openPhone();
     const std::vector<QString> chips = phone->hub()->chips();
     ASSERT_EQ(chips.size(), 3u);
-    EXPECT_EQ(phone->hub()->companyName(), "Acme Signs");
+    EXPECT_EQ(shownCompany(phone->hub()), "Acme Signs");
     EXPECT_EQ(chips[0], "AED");
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^FY \\d{4}/\\d{2}$")).match(chips[1]).hasMatch()) << chips[1].toStdString();
     EXPECT_EQ(chips[2], "Locked 31/03/2025");

@@ -8,6 +8,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/materials/material_test_data.h"
 #include "tests/app/screens/materials/stock_pages/materials_stock_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -80,7 +81,7 @@ TEST_F(MaterialsStockTest, CountsChipsAndFiltersFollowTheHeldMaterials)
     EXPECT_EQ(figures(), (QList<int>{2, 1, 1}));
     EXPECT_EQ(screen->chip("Critical")->count(), 1);
     EXPECT_EQ(screen->shownMaterials().size(), 2u);
-    EXPECT_TRUE(screen->showsFloatingButtons());
+    EXPECT_TRUE(isShown(screen, "floatingStockEntry"));
 
     screen->chip("Low Stock")->click();
     ASSERT_EQ(screen->shownMaterials().size(), 1u);
@@ -93,10 +94,10 @@ TEST_F(MaterialsStockTest, CountsChipsAndFiltersFollowTheHeldMaterials)
     ASSERT_TRUE(oz::test::waitUntil([&] { return figures() == QList<int>{1, 0, 0}; }, 5000));
     EXPECT_EQ(server().requestCount(), 2);
     EXPECT_TRUE(screen->showsEmptyState());
-    EXPECT_FALSE(screen->showsFloatingButtons());
+    EXPECT_FALSE(isShown(screen, "floatingStockEntry"));
     screen->chip("All")->click();
     EXPECT_FALSE(screen->showsEmptyState());
-    EXPECT_TRUE(screen->showsFloatingButtons());
+    EXPECT_TRUE(isShown(screen, "floatingStockEntry"));
 
     screen->search()->setText("nothing like it");
     EXPECT_TRUE(screen->showsEmptyState());
@@ -109,7 +110,7 @@ TEST_F(MaterialsStockTest, NoMaterialsShowTheEmptyStateWithBothWays)
     EXPECT_EQ(figures(), (QList<int>{0, 0, 0}));
     EXPECT_EQ(badges(), (QList<bool>{false, false, false}));
     EXPECT_TRUE(screen->showsEmptyState());
-    EXPECT_FALSE(screen->showsFloatingButtons());
+    EXPECT_FALSE(isShown(screen, "floatingStockEntry"));
     EXPECT_TRUE(screen->emptyImportButton()->isVisibleTo(screen));
     EXPECT_TRUE(screen->emptyEntryButton()->isVisibleTo(screen));
 }

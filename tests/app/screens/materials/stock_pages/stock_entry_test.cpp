@@ -95,7 +95,7 @@ TEST_F(StockEntryFormTest, TheRouteOpensTheManualFormWhateverItsArgumentsCarry)
     EXPECT_TRUE(entry->isStockIn());
     EXPECT_EQ(shownLabel(entry->bar(), "barTitle"), "Stock In");
     EXPECT_EQ(shownLabel(entry->bar(), "barLine"), "Add new inventory to stock");
-    EXPECT_EQ(entry->subtitle(), "Enter material details and specifications");
+    EXPECT_EQ(shownLabel(entry, "formSubtitle"), "Enter material details and specifications");
     EXPECT_TRUE(entry->nameInput()->text().isEmpty());
     EXPECT_EQ(entry->nameInput()->placeholderText(), "Enter material type");
     EXPECT_EQ(entry->measureType(), MeasureType::running_meter);
@@ -155,10 +155,10 @@ TEST_F(StockEntryFormTest, ANewMaterialIsCreatedThenStockedAndTheCheckoutShowsIt
     EXPECT_EQ(bodyOf("/material/materials/new1/stock-in"), R"({"quantity":3,"notes":null})");
     EXPECT_EQ(shownLabel(checkout->bar(), "barTitle"), "Stock In Transaction");
     EXPECT_EQ(checkout->label()->code(), "BATCH-0001");
-    EXPECT_EQ(checkout->materialName(), "Banner mesh");
+    EXPECT_EQ(shownLabel(checkout, "nameText"), "Banner mesh");
     EXPECT_EQ(checkout->measureTypeText(), "Square Meter");
     EXPECT_EQ(checkout->quantityText(), "3.0");
-    EXPECT_EQ(checkout->descriptionText(), "No Description");
+    EXPECT_EQ(shownLabel(checkout, "descriptionText"), "No Description");
 
     checkout->doneButton()->click();
     ASSERT_TRUE(fixture.waitForRoutes({"/"}));
@@ -242,7 +242,7 @@ TEST_F(StockEntryFormTest, StockOutTakesFromTheBatchByItsBarcode)
     hold({vinyl()}, {batch});
     StockEntryScreen *entry = openStockOut(batch);
     EXPECT_EQ(shownLabel(entry->bar(), "barTitle"), "Stock out");
-    EXPECT_EQ(entry->subtitle(), "Please input the quantity you want to stock out");
+    EXPECT_EQ(shownLabel(entry, "formSubtitle"), "Please input the quantity you want to stock out");
     EXPECT_FALSE(entry->nameInput());
     EXPECT_EQ(entry->shownText(entry->nameField()), "Vinyl");
     EXPECT_EQ(entry->shownText(entry->descriptionField()), "Roll A");
@@ -267,7 +267,7 @@ TEST_F(StockEntryFormTest, StockOutTakesFromTheBatchByItsBarcode)
     EXPECT_EQ(shownLabel(checkout->bar(), "barTitle"), "Stock out Transaction");
     EXPECT_EQ(checkout->label()->code(), "B/7");
     EXPECT_EQ(checkout->quantityText(), "2.5");
-    EXPECT_EQ(checkout->descriptionText(), "No Description");
+    EXPECT_EQ(shownLabel(checkout, "descriptionText"), "No Description");
     QTest::mouseClick(checkout->bar()->findChild<QWidget *>(QStringLiteral("backButton")), Qt::LeftButton);
     ASSERT_TRUE(fixture.waitForRoutes({"/"}));
     EXPECT_EQ(std::any_cast<double>(waitForFuture(*entryResult)), 2.5);
@@ -291,7 +291,7 @@ TEST_F(StockEntryFormTest, ALongNoteIsCutAtFourLines)
     (void)fixture.navigator->push(checkout, routes::kStockCheckout);
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(checkout->description(), note);
-    const QStringList lines = checkout->descriptionText().split('\n');
+    const QStringList lines = shownLabel(checkout, "descriptionText").split('\n');
     EXPECT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines.back().endsWith(QChar(0x2026)));
 }

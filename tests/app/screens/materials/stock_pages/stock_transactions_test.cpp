@@ -156,7 +156,7 @@ TEST_F(StockTransactionsTest, SummaryChipsAndCardsSayWhatMoved)
     EXPECT_EQ(cardLines(*screen), (QStringList{"Stock In +5.0 meters", "Stock In +7.0 meters"}));
     screen->chip("Stock Out")->click();
     EXPECT_EQ(cardLines(*screen), QStringList{"Stock Out -2.0 meters"});
-    EXPECT_FALSE(screen->showsEmptyList());
+    EXPECT_FALSE(isShown(screen, "noTransactions"));
 }
 
 TEST_F(StockTransactionsTest, AnUncommittedStockOutIsQueuedWithoutASignAndStillCounts)
@@ -176,7 +176,7 @@ TEST_F(StockTransactionsTest, AnUncommittedStockOutIsQueuedWithoutASignAndStillC
     EXPECT_EQ(shownLabel(screen->summary(), "totalStockOut"), "5.0 meters");
     EXPECT_FALSE(screen->chip("Stock In")->showsBadge());
     screen->selectFilter("Stock In");
-    EXPECT_TRUE(screen->showsEmptyList());
+    EXPECT_TRUE(isShown(screen, "noTransactions"));
 }
 
 TEST_F(StockTransactionsTest, OpenedBeforeItsMaterialArrivesItWaitsAndThenShowsIt)

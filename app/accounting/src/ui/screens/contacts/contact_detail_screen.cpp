@@ -149,16 +149,6 @@ ContactDetailScreen::ContactDetailScreen(tk::Ref ref, QString contactId, Contact
 
 ContactDetailScreen::~ContactDetailScreen() = default;
 
-bool ContactDetailScreen::showsContact() const
-{
-    return m_shown.has_value();
-}
-
-QStringList ContactDetailScreen::actionLabels() const
-{
-    return showsContact() ? m_actionLabels : QStringList();
-}
-
 void ContactDetailScreen::render()
 {
     const std::vector<Contact> &contacts = contactPageListOf(m_ref.read(contactsProvider));
@@ -218,9 +208,7 @@ std::vector<QWidget *> ContactDetailScreen::headerActions(const Contact &contact
     QPointer<ContactDetailScreen> alive(this);
     const bool customer = contact.kind != ContactKind::supplier;
     const bool supplier = contact.kind != ContactKind::customer;
-    m_actionLabels.clear();
     const auto button = [this](const QString &label, ButtonRole kind, AcIcon icon, std::function<void()> pressed) {
-        m_actionLabels << label;
         auto *made = acButton(label, kind, std::move(pressed));
         made->setObjectName(QStringLiteral("contactAction"));
         made->setKitIcon(acKitIcon(icon));

@@ -46,14 +46,10 @@ public:
     ContactDetailScreen(tk::Ref ref, QString contactId, ContactPageLinks links, QWidget *parent = nullptr);
     ~ContactDetailScreen() override;
 
-    // False while the contact is unknown: the page shows nothing then.
-    [[nodiscard]] bool showsContact() const;
     [[nodiscard]] AcPageHeader *header() const { return m_header; }
     [[nodiscard]] AcKpiStrip *figures() const { return m_figures; }
     [[nodiscard]] QWidget *card() const { return m_card; }
     [[nodiscard]] AcTable<TradeDocument> *table() const { return m_table; }
-    // The labels of the header's buttons, left to right.
-    [[nodiscard]] QStringList actionLabels() const;
 
 private:
     void render();
@@ -63,7 +59,6 @@ private:
     tk::Ref m_ref;
     QString m_contactId;
     ContactPageLinks m_links;
-    QStringList m_actionLabels;
     std::optional<Contact> m_shown; // whose header is on show
     std::optional<Contact> m_cardContact;
     QStringList m_cardKey;

@@ -118,14 +118,6 @@ AcTable<Contact> *ContactsScreen::table() const
     return isCustomerView() ? m_customerTable : m_allTable;
 }
 
-std::optional<QString> ContactsScreen::emptyTitle() const
-{
-    if (!table()->rows().empty())
-        return std::nullopt;
-    return isCustomerView() && hasCustomerFilters(m_filter) ? QStringLiteral("No customers match these filters")
-                                                            : QStringLiteral("No contacts here");
-}
-
 void ContactsScreen::setKind(std::optional<ContactKind> kind)
 {
     m_filter.kind = kind;

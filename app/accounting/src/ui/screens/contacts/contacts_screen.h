@@ -43,8 +43,6 @@ public:
     [[nodiscard]] QWidget *customerFilters() const { return m_customerFilters; }
     [[nodiscard]] RoleButton *clearButton() const { return m_clear; }
     [[nodiscard]] AcSearchField *search() const { return m_search; }
-    // The title of the empty state on show: none while rows are listed.
-    [[nodiscard]] std::optional<QString> emptyTitle() const;
 
     void setKind(std::optional<ContactKind> kind);
     void setArchived(bool archived);

@@ -177,21 +177,6 @@ std::optional<Product> PriceChecker::item() const
     return found == products.cend() ? std::nullopt : std::optional(*found);
 }
 
-QString PriceChecker::unitPriceText() const
-{
-    return m_result->isHidden() ? QString() : m_unitPrice->text();
-}
-
-QString PriceChecker::lineTotalText() const
-{
-    return m_result->isHidden() ? QString() : m_lineTotal->text();
-}
-
-QString PriceChecker::sourceText() const
-{
-    return m_result->isHidden() ? QString() : m_source->text();
-}
-
 void PriceChecker::render()
 {
     const std::optional<Product> product = item();

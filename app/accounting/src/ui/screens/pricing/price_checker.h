@@ -41,10 +41,6 @@ public:
     [[nodiscard]] AcPickerField<Product> *itemPicker() const { return m_item; }
     [[nodiscard]] AcNumberField *quantityField() const { return m_quantity; }
     [[nodiscard]] const std::optional<PriceQuote> &answer() const { return m_answer; }
-    // What the result shows, empty while it is hidden.
-    [[nodiscard]] QString unitPriceText() const;
-    [[nodiscard]] QString lineTotalText() const;
-    [[nodiscard]] QString sourceText() const;
     [[nodiscard]] AcBanner *failure() const { return m_failure; }
 
 private:

@@ -18,21 +18,15 @@ ProjectCustomerChip::ProjectCustomerChip(const QString &name, std::function<void
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(space::k10, space::k2, space::k4, space::k2);
     row->setSpacing(space::k2);
-    m_name = acLabel(QStringLiteral("projectCustomerName"), name, [] {
+    row->addWidget(acLabel(QStringLiteral("projectCustomerName"), name, [] {
         AcTextStyle style = AcText::amount();
         style.font = acFont(12.5, QFont::Medium);
         return style;
-    });
-    row->addWidget(m_name);
+    }));
     m_remove = acInlineIconButton(AcIcon::close, QStringLiteral("Remove ") + name, std::move(onRemove), 12, 3);
     m_remove->setObjectName(QStringLiteral("projectCustomerRemove"));
     row->addWidget(m_remove);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-QString ProjectCustomerChip::name() const
-{
-    return m_name->text();
 }
 
 void ProjectCustomerChip::paintEvent(QPaintEvent *)

@@ -7,8 +7,6 @@
 
 #include <functional>
 
-class QLabel;
-
 namespace oz::accounting {
 
 class ProjectCustomerChip final : public QWidget
@@ -17,14 +15,12 @@ class ProjectCustomerChip final : public QWidget
 public:
     ProjectCustomerChip(const QString &name, std::function<void()> onRemove, QWidget *parent = nullptr);
 
-    [[nodiscard]] QString name() const;
     [[nodiscard]] RoleButton *removeButton() const { return m_remove; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QLabel *m_name;
     RoleButton *m_remove;
 };
 

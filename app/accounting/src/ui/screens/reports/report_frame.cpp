@@ -17,9 +17,10 @@ namespace {
 constexpr int kReportFrameBar = 4;
 constexpr qreal kReportFrameRadius = 6;
 
-QLabel *reportFrameLabel(const QFont &font, QWidget *parent)
+QLabel *reportFrameLabel(const char *name, const QFont &font, QWidget *parent)
 {
     auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true); // a long period line still fits a phone
@@ -44,9 +45,9 @@ ReportFrame::ReportFrame(QWidget *parent) : QWidget(parent)
     auto *heading = new QVBoxLayout;
     heading->setContentsMargins(16, 14, 16, 12);
     heading->setSpacing(space::k4);
-    m_company = reportFrameLabel(acFont(11, QFont::Normal, 1), this);
-    m_title = reportFrameLabel(acFont(18, QFont::Bold), this);
-    m_period = reportFrameLabel(type::ac::muted(), this);
+    m_company = reportFrameLabel("reportCompany", acFont(11, QFont::Normal, 1), this);
+    m_title = reportFrameLabel("reportTitle", acFont(18, QFont::Bold), this);
+    m_period = reportFrameLabel("reportPeriod", type::ac::muted(), this);
     heading->addWidget(m_company);
     heading->addWidget(m_title);
     heading->addWidget(m_period);
@@ -82,16 +83,6 @@ void ReportFrame::setBody(QWidget *body)
     m_body = body;
     if (body)
         m_bodyColumn->addWidget(body, 1);
-}
-
-QString ReportFrame::companyLine() const
-{
-    return m_company->text();
-}
-
-QString ReportFrame::periodLine() const
-{
-    return m_period->text();
 }
 
 void ReportFrame::applyColors()

@@ -27,8 +27,6 @@ public:
     // Takes `body` over; the one shown before goes.
     void setBody(QWidget *body);
     [[nodiscard]] QWidget *body() const { return m_body; }
-    [[nodiscard]] QString companyLine() const;
-    [[nodiscard]] QString periodLine() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -20,6 +20,7 @@
 #include <toolkit/async/completer.h>
 #include <toolkit/async/launch.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
 #include <QListView>
@@ -29,6 +30,27 @@
 
 namespace oz::accounting {
 namespace {
+
+// The titles of the empty states a page shows, and the labels of the contact page's actions as
+// shown (none while it shows no contact).
+QStringList shownTexts(const QWidget *page, const QList<QWidget *> &found, QString (*text)(const QWidget *))
+{
+    QStringList texts;
+    for (const QWidget *widget : found)
+        if (widget->isVisibleTo(page))
+            texts << text(widget);
+    return texts;
+}
+QStringList shownEmptyTitles(const QWidget *page)
+{
+    return shownTexts(page, page->findChildren<QWidget *>(QStringLiteral("emptyTitle")),
+                      [](const QWidget *title) { return static_cast<const QLabel *>(title)->text(); });
+}
+QStringList shownActions(const QWidget *page)
+{
+    return shownTexts(page, page->findChildren<QWidget *>(QStringLiteral("contactAction")),
+                      [](const QWidget *action) { return static_cast<const QAbstractButton *>(action)->text(); });
+}
 
 using contacts_test::contactOf;
 using documents_test::document;
@@ -83,7 +105,7 @@ TEST_F(ContactsDirectoryTest, CustomerFiltersHideUnderAllContactsAndReturnWithCl
     EXPECT_FALSE(screen->clearButton()->isVisibleTo(screen));
     screen->setBalanceFilter(ContactBalanceFilter::owes);
     EXPECT_TRUE(screen->table()->rows().empty());
-    EXPECT_EQ(screen->emptyTitle(), "No customers match these filters");
+    EXPECT_EQ(shownEmptyTitles(screen), QStringList{"No customers match these filters"});
     EXPECT_TRUE(screen->clearButton()->isVisibleTo(screen));
 
     screen->setKind(std::nullopt);
@@ -102,7 +124,7 @@ TEST_F(ContactsDirectoryTest, AnEmptyArchiveSaysNoContactsHere)
 {
     ContactsScreen *screen = open({contactOf("c", "Customer One", ContactKind::customer)});
     screen->setArchived(true);
-    EXPECT_EQ(screen->emptyTitle(), "No contacts here");
+    EXPECT_EQ(shownEmptyTitles(screen), QStringList{"No contacts here"});
     screen->setArchived(false);
     screen->setQuery(QStringLiteral("CUSTOMER"));
     EXPECT_EQ(listedIds(screen), QStringList({"c"}));
@@ -321,7 +343,7 @@ protected:
         serveContacts({contact});
         auto *screen = new ContactDetailScreen(container.ref(), contact.id, std::move(links));
         show(screen);
-        EXPECT_TRUE(oz::test::waitUntil([&] { return screen->showsContact(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return !shownActions(screen).isEmpty(); }, 5000));
         oz::test::runUntilIdle();
         return screen;
     }
@@ -340,8 +362,8 @@ TEST_F(ContactPageTest, ActionsFollowTheRelationship)
         // The page follows the books: an edited relationship brings its own buttons.
         serveContacts({contactOf("c1", "Gulf Print Co", each.kind)});
         ASSERT_TRUE(books.emitChanged({QStringLiteral("contacts")}));
-        EXPECT_TRUE(oz::test::waitUntil([&] { return screen->actionLabels() == each.actions; }, 5000))
-            << screen->actionLabels().join(", ").toStdString();
+        EXPECT_TRUE(oz::test::waitUntil([&] { return shownActions(screen) == each.actions; }, 5000))
+            << shownActions(screen).join(", ").toStdString();
     }
 }
 
@@ -369,8 +391,8 @@ TEST_F(ContactPageTest, ADeletedContactLeavesThePageBlank)
     ContactDetailScreen *screen = open(contactOf("c1", "Gulf Print Co", ContactKind::customer));
     serveContacts({});
     ASSERT_TRUE(books.emitChanged({QStringLiteral("contacts")}));
-    EXPECT_TRUE(oz::test::waitUntil([&] { return !screen->showsContact(); }, 5000));
-    EXPECT_TRUE(screen->actionLabels().isEmpty());
+    EXPECT_TRUE(oz::test::waitUntil([&] { return !!shownActions(screen).isEmpty(); }, 5000));
+    EXPECT_TRUE(shownActions(screen).isEmpty());
 }
 
 TEST_F(ContactPageTest, ActionsReachTheLinksWithTheContact)

@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/screens/pricing/price_checker.h"
 #include "tests/app/accounting/ui/screens/pricing/pricing_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 namespace oz::accounting {
@@ -20,13 +21,13 @@ protected:
 
     [[nodiscard]] static bool waitForUnitPrice(const PriceChecker *checker, const QString &text)
     {
-        return oz::test::waitUntil([checker, text] { return checker->unitPriceText() == text; }, 5000);
+        return oz::test::waitUntil([checker, text] { return oz::test::shownLabel(checker, "priceCheckUnitPrice") == text; }, 5000);
     }
 
     // Whether the unit price comes to read `text` within a second: what a late answer would do.
     [[nodiscard]] static bool becomes(const PriceChecker *checker, const QString &text)
     {
-        return oz::test::waitUntil([checker, text] { return checker->unitPriceText() == text; }, 1000);
+        return oz::test::waitUntil([checker, text] { return oz::test::shownLabel(checker, "priceCheckUnitPrice") == text; }, 1000);
     }
 };
 
@@ -37,7 +38,7 @@ TEST_F(PriceCheckerTest, NothingIsAskedBeforeAnItemIsChosen)
     checker->setQuantityText("3");
     oz::test::runUntilIdle();
     EXPECT_EQ(books.sent("pricing.quote"), 0);
-    EXPECT_EQ(checker->unitPriceText(), "");
+    EXPECT_EQ(oz::test::shownLabel(checker, "priceCheckUnitPrice"), "");
     EXPECT_TRUE(checker->failure()->isHidden());
     QStringList offered;
     for (const Contact &contact : checker->customerPicker()->items())
@@ -61,7 +62,7 @@ TEST_F(PriceCheckerTest, TheLineTotalIsTheUnitPriceTimesTheQuantityAndAnEmptyQua
         SCOPED_TRACE(each.typed);
         const int asked = books.sent("pricing.quote");
         checker->setQuantityText(each.typed);
-        EXPECT_EQ(checker->lineTotalText(), each.total) << "the new quantity at the price shown";
+        EXPECT_EQ(oz::test::shownLabel(checker, "priceCheckLineTotal"), each.total) << "the new quantity at the price shown";
         ASSERT_TRUE(oz::test::waitUntil([&] { return books.sent("pricing.quote") == asked + 1; }, 5000));
         EXPECT_EQ(lastBody("pricing.quote")["quantity"].get<double>(), each.asked);
     }
@@ -78,7 +79,7 @@ TEST_F(PriceCheckerTest, TheSourceNamesTheStandardPriceOnlyWhenThePriceDiffers)
         answerQuotes(each.price, "Trade list");
         PriceChecker *checker = openChecker();
         pick(checker->itemPicker(), "VIN-1");
-        ASSERT_TRUE(oz::test::waitUntil([&] { return checker->sourceText() == each.source; }, 5000)) << checker->sourceText().toStdString();
+        ASSERT_TRUE(oz::test::waitUntil([&] { return oz::test::shownLabel(checker, "priceCheckSource") == each.source; }, 5000)) << oz::test::shownLabel(checker, "priceCheckSource").toStdString();
         navigator.pop();
         oz::test::runUntilIdle();
     }
@@ -112,7 +113,7 @@ TEST_F(PriceCheckerTest, ARefusedQuestionShowsWhyInPlaceOfTheOldPrice)
     pick(checker->customerPicker(), "Gulf");
     ASSERT_TRUE(oz::test::waitUntil([checker] { return !checker->failure()->isHidden(); }, 5000));
     EXPECT_EQ(checker->failure()->message(), "No price for this customer");
-    EXPECT_EQ(checker->unitPriceText(), "") << "no price of another question is left on show";
+    EXPECT_EQ(oz::test::shownLabel(checker, "priceCheckUnitPrice"), "") << "no price of another question is left on show";
     EXPECT_FALSE(checker->answer());
     EXPECT_EQ(lastBody("pricing.quote")["contactId"].get<std::string>(), "c1");
 

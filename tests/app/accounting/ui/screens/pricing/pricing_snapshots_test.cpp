@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/pricing/special_prices_pane.h"
 #include "tests/app/accounting/ui/screens/pricing/pricing_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 namespace oz::accounting {
@@ -70,7 +71,7 @@ TEST_F(PricingSnapshotsTest, TheTabsAndDialogsInBothLooksAndWidths)
             checker->chooseCustomer(QStringLiteral("c1"));
             checker->chooseItem(QStringLiteral("p1"));
             checker->setQuantityText(QStringLiteral("12"));
-            ASSERT_TRUE(oz::test::waitUntil([checker] { return checker->lineTotalText() == "AED 1,500.00"; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([checker] { return oz::test::shownLabel(checker, "priceCheckLineTotal") == "AED 1,500.00"; }, 5000));
             shoot(QStringLiteral("simulation"), look);
 
             navigator.pop();

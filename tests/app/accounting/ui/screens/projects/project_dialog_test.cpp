@@ -15,6 +15,8 @@
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
+#include <QLabel>
+
 namespace oz::accounting {
 namespace {
 
@@ -62,7 +64,7 @@ protected:
         QStringList names;
         if (dialog->chips())
             for (const ProjectCustomerChip *chip : dialog->chips()->findChildren<ProjectCustomerChip *>())
-                names << chip->name();
+                names << chip->findChild<QLabel *>(QStringLiteral("projectCustomerName"))->text();
         return names;
     }
 

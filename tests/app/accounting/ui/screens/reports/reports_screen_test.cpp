@@ -9,6 +9,7 @@
 #include "accounting/src/ui/screens/reports/statement_view.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/screens/reports/reports_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 namespace oz::accounting::reports_test {
@@ -34,8 +35,8 @@ TEST_F(ReportsScreenTest, BeforeTheSettingsLoadTheTaxLinkIsGenericAndTheFrameHas
     openHub();
     ASSERT_NE(link(QStringLiteral("Tax return")), nullptr);
     ReportPage *page = openReport(FinancialReport::balanceSheet);
-    EXPECT_EQ(page->frame()->companyLine(), "");
-    EXPECT_TRUE(page->frame()->periodLine().endsWith(" · Amounts in ")) << page->frame()->periodLine().toStdString();
+    EXPECT_EQ(oz::test::shownLabel(page->frame(), "reportCompany"), "");
+    EXPECT_TRUE(oz::test::shownLabel(page->frame(), "reportPeriod").endsWith(" · Amounts in ")) << oz::test::shownLabel(page->frame(), "reportPeriod").toStdString();
 }
 
 TEST_F(ReportsScreenTest, TheHubNamesTheRegimesTaxAndEachRegisterLinkSwitchesTheSection)
@@ -86,8 +87,8 @@ TEST_F(ReportsScreenTest, ThePeriodTextFollowsTheReport)
         SCOPED_TRACE(c.text.toStdString());
         ReportPage *page = openReport(c.report);
         EXPECT_EQ(page->periodText(), c.text);
-        EXPECT_TRUE(page->frame()->periodLine().startsWith(c.text));
-        EXPECT_TRUE(page->frame()->periodLine().endsWith("Amounts in AED"));
+        EXPECT_TRUE(oz::test::shownLabel(page->frame(), "reportPeriod").startsWith(c.text));
+        EXPECT_TRUE(oz::test::shownLabel(page->frame(), "reportPeriod").endsWith("Amounts in AED"));
         EXPECT_FALSE(page->exportButton()->isEnabled());
     }
 }
@@ -160,7 +161,7 @@ TEST_F(ReportsScreenTest, APageOpenedBeforeTheSettingsKeepsTheCalendarYear)
     EXPECT_EQ(*early->state().span, DateSpan(QDate(2025, 1, 1), QDate(2025, 12, 31)));
     serveSettings();
     container.ref().invalidate(settingsProvider);
-    ASSERT_TRUE(oz::test::waitUntil([early] { return early->frame()->companyLine() == "ACME SIGNS"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([early] { return oz::test::shownLabel(early->frame(), "reportCompany") == "ACME SIGNS"; }, 5000));
     EXPECT_EQ(*early->state().span, DateSpan(QDate(2025, 1, 1), QDate(2025, 12, 31)));
     ReportPage *later = openReport(FinancialReport::cashFlow);
     EXPECT_EQ(*later->state().span, DateSpan(QDate(2025, 4, 1), QDate(2026, 3, 31)));
