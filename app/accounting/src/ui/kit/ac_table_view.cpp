@@ -9,6 +9,7 @@
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
+#include <toolkit/layout/painted_text_probe.h>
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -250,6 +251,8 @@ protected:
             const qreal labelWidth = acTextWidth(font, label);
             painter.setPen(sorted ? AcColors::blue() : AcColors::slate600());
             qreal iconLeft = room.left() + labelWidth + kTableSortIconGap;
+            tk::PaintedTextProbe::report(painter, room.adjusted(0, 0, -iconRoom, 0), column.label.toUpper(), label,
+                                         tk::PaintedTextProbe::Cut::asked);
             if (column.numeric) {
                 painter.drawText(room, Qt::AlignRight | Qt::AlignVCenter, label);
                 iconLeft = room.right() - labelWidth - iconRoom;
