@@ -334,12 +334,12 @@ std::pair<QWidget *, QWidget *> DocumentEditorScreen::notesAndTotals()
     notesColumn->setSpacing(space::k14);
     m_notes = new AcTextField({.label = printed ? QStringLiteral("Notes (printed on the document)") : QStringLiteral("Internal notes"),
                                .text = m_notesText,
-                               .maxLines = 3,
+                               .maxLines = 3, .minLines = 3,
                                .onChanged = [this](const QString &text) { m_notesText = text; }});
     m_notes->setObjectName(QStringLiteral("editorNotes"));
     notesColumn->addWidget(m_notes);
     if (m_args.kind == DocumentKind::invoice) {
-        m_terms = new AcTextField({.label = QStringLiteral("Payment terms"), .text = m_termsText, .maxLines = 3,
+        m_terms = new AcTextField({.label = QStringLiteral("Payment terms"), .text = m_termsText, .maxLines = 3, .minLines = 3,
                                    .onChanged = [this](const QString &text) { m_termsText = text; }});
         m_terms->setObjectName(QStringLiteral("editorTerms"));
         notesColumn->addWidget(m_terms);

@@ -135,7 +135,7 @@ std::pair<QWidget *, QWidget *> PurchaseOrderEditorScreen::notesAndTotals()
 {
     m_notes = new AcTextField({.label = QStringLiteral("Internal notes"),
                                .text = m_notesText,
-                               .maxLines = 3,
+                               .maxLines = 3, .minLines = 3,
                                .onChanged = [this](const QString &text) { m_notesText = text; }});
     m_notes->setObjectName(QStringLiteral("orderEditorNotes"));
     m_totals = new OrderTotalsPanel({.taxLabel = taxName()}, money());

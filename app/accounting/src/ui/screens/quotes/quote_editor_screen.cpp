@@ -116,10 +116,10 @@ std::pair<QWidget *, QWidget *> QuoteEditorScreen::notesAndTotals()
     notesColumn->setSpacing(space::k14);
     m_notes = new AcTextField({.label = QStringLiteral("Notes (printed on the quote)"),
                                .text = m_notesText,
-                               .maxLines = 3,
+                               .maxLines = 3, .minLines = 3,
                                .onChanged = [this](const QString &text) { m_notesText = text; }});
     m_notes->setObjectName(QStringLiteral("quoteEditorNotes"));
-    m_terms = new AcTextField({.label = QStringLiteral("Terms"), .text = m_termsText, .maxLines = 3, .onChanged = [this](const QString &text) {
+    m_terms = new AcTextField({.label = QStringLiteral("Terms"), .text = m_termsText, .maxLines = 3, .minLines = 3, .onChanged = [this](const QString &text) {
                                    m_termsText = text;
                                }});
     m_terms->setObjectName(QStringLiteral("quoteEditorTerms"));
