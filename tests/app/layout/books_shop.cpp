@@ -1,0 +1,107 @@
+#include "tests/app/layout/books_shop.h"
+
+#include "tests/app/accounting/ui/screens/dashboard/dashboard_fixture.h"
+#include "tests/app/accounting/ui/screens/reports/reports_data.h"
+
+#include <set>
+
+namespace oz::test {
+namespace {
+
+using namespace accounting;
+
+const QString kRpc = QStringLiteral("/accounting/rpc/");
+
+// Customers and suppliers as a busy year leaves them: trading names written out in full.
+const std::array kContactNames = {"Al Noor Signage & Exhibition Contracting LLC", "Sahara Substrates Trading FZE",
+                                  "Northern Logistics Fleet Services (Dubai Branch)", "Gulf Print Co",
+                                  "Riverside Development Marketing Suite"};
+
+std::vector<Contact> contacts()
+{
+    std::vector<Contact> all;
+    for (std::size_t index = 0; index < kContactNames.size(); ++index)
+        all.push_back(documents_test::contact(QStringLiteral("c%1").arg(index + 1), QString::fromLatin1(kContactNames[index])));
+    return all;
+}
+
+// Seven open invoices of every size, two overdue, and a part-paid one; bills on the other side.
+std::vector<TradeDocument> documents(bool sales)
+{
+    std::vector<TradeDocument> all;
+    const qint64 totals[] = {1'245'000'000, 48'000'000, 220'000'050, 6'500'000, 987'654'321, 15'000, 310'000'000};
+    for (int index = 0; index < 7; ++index) {
+        const QString id = QStringLiteral("%1-%2").arg(sales ? QStringLiteral("inv") : QStringLiteral("bill")).arg(index + 1);
+        TradeDocument made = dashboard_test::dueDocument(id, sales ? DocumentKind::invoice : DocumentKind::bill, totals[index], index * 9 - 20);
+        made.contactId = QStringLiteral("c%1").arg(index % int(kContactNames.size()) + 1);
+        made.reference = QStringLiteral("PO-2026-%1-FLEET-WRAPS").arg(4410 + index);
+        if (index == 3) {
+            made.status = DocumentStatus::partiallyPaid;
+            made.paidMinor = 2'000'000;
+        }
+        all.push_back(made);
+    }
+    return all;
+}
+
+} // namespace
+
+BooksShop::BooksShop()
+{
+    answer(QStringLiteral("settings.load"), accounting::test::settingsResult(true, QStringLiteral("Northern Signs and Print Trading LLC")));
+    for (const char *list : {"quotes.list", "purchasing.list", "directory.projects", "inventory.products", "saleProducts.list",
+                             "tax.periods", "payments.onAccount", "pricing.priceLists", "audit.list", "catalog.products",
+                             "materials.groups", "materials.productGroups", "chart.taxCodes", "budgets.list"})
+        answer(QString::fromLatin1(list), "[]");
+    answer(QStringLiteral("inventory.onHandByProduct"), "{}");
+    answer(QStringLiteral("reports.projectFinancials"), "{}");
+    answer(QStringLiteral("settings.logo"), "null");
+    answer(QStringLiteral("ledger.entryCounts"), R"({"total":12480,"thisMonth":1264,"manual":318,"reversed":27})");
+    answer(QStringLiteral("ledger.recentEntries"),
+           R"([{"id":"e1","number":"JE-012480","date":20261215,"memo":"Accrual of fleet wrap installation subcontractor costs for December",)"
+           R"("source":"manual","status":"posted","createdBy":"Bartholomew Fitzgerald-Montgomery","createdAt":20261215,"totalMinor":1245000000}])");
+    answer(QStringLiteral("reports.cashFlow"),
+           R"({"span":{"start":20260101,"end":20261231},"openingCash":1245000000,"closingCash":987654321,)"
+           R"("operating":[{"label":"Receipts from customers","amount":2200000050}],"investing":[{"label":"Wide-format printer","amount":-310000000}],)"
+           R"("financing":[]})");
+    answer(QStringLiteral("reports.accountLedger"),
+           R"json({"account":{"id":"a-bank","code":"1020","name":"Emirates Commercial Bank current account (AED)","type":"asset",)json"
+           R"json("subtype":"bank","isActive":true,"createdAt":20240101},"span":{"start":20260101,"end":20261231},"opening":1245000000,"rows":)json"
+           R"json([{"entryId":"e1","lineId":"l1","date":20261205,"number":"INV-004410","memo":"Fleet wraps for Northern Logistics (24 vans)","source":"invoice",)json"
+           R"json("sourceId":"inv-1","contactName":"Al Noor Signage & Exhibition Contracting LLC","debit":987654321,"credit":0,"balance":2232654321,)json"
+           R"json("reconciled":false,"voided":false}]})json");
+    answer(QStringLiteral("directory.contacts"), documents_test::rowsJson(contacts()));
+    answer(QStringLiteral("chart.accounts"),
+           R"json([{"id":"a-bank","code":"1020","name":"Emirates Commercial Bank current account (AED)","type":"asset","subtype":"bank","isActive":true,"createdAt":20240101}])json");
+    answer(QStringLiteral("reports.movements"), R"({"a-bank":{"debit":1250000000,"credit":0}})");
+    answer(QStringLiteral("reports.profitAndLoss"), reports_test::profitAndLossReply());
+    answer(QStringLiteral("reports.monthlyIncomeExpense"), dashboard_test::dashboardTrendMonths());
+    answer(QStringLiteral("reports.cashForecast"), dashboard_test::dashboardForecastWeeks());
+    // Both sides ask one operation; the side is in the body.
+    peer.server.route("POST", kRpc + QStringLiteral("documents.list"), [](const RecordedRequest &request) {
+        const bool sales = tk::Json::parse(request.body.toStdString()).value("sales", false);
+        return ScriptedReply::json(200, "{\"result\":" + documents_test::rowsJson(documents(sales)) + "}");
+    });
+    m_answered.insert(QStringLiteral("documents.list"));
+}
+
+void BooksShop::answer(const QString &operation, const QByteArray &result)
+{
+    peer.answer(operation, result);
+    m_answered.insert(operation);
+}
+
+QStringList BooksShop::unanswered() const
+{
+    std::set<QString> asked;
+    for (const RecordedRequest &request : peer.server.requests())
+        if (request.path.startsWith(kRpc))
+            asked.insert(request.path.mid(kRpc.size()));
+    QStringList missing;
+    for (const QString &operation : asked)
+        if (!m_answered.contains(operation))
+            missing << operation;
+    return missing;
+}
+
+} // namespace oz::test
