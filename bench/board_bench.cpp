@@ -74,6 +74,8 @@ void BoardFromConstructionToFirstFrame(benchmark::State &state)
     state.counters["aim ms (the first time)"] = 60;
 }
 
+// The board click with the data in: the table shown, then the board rendered and painted. The
+// GUI thread's CPU time is the figure on a loaded machine; the wall time waits for a core too.
 void ListBoardList(benchmark::State &state)
 {
     const oz::FilteredTaskCacheState cache = cacheOf(spread(kTasks), 50);
@@ -90,17 +92,27 @@ void ListBoardList(benchmark::State &state)
     board->render(inputs, cache);
     paintNow(window);
     double longest = 0;
+    std::vector<double> boardWall;
+    std::vector<double> boardCpu;
     for (auto _ : state) {
         for (QWidget *shown : {static_cast<QWidget *>(board), static_cast<QWidget *>(table)}) {
             QElapsedTimer clock;
             clock.start();
+            const qint64 cpuBefore = threadCpuNs();
             static_cast<oz::TaskModeBody *>(shown)->render(inputs, cache);
             stack->setCurrentWidget(shown);
             paintNow(window);
-            longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
+            const double wall = double(clock.nsecsElapsed()) / 1e6;
+            longest = std::max(longest, wall);
+            if (shown == board) {
+                boardWall.push_back(wall);
+                boardCpu.push_back(double(threadCpuNs() - cpuBefore) / 1e6);
+            }
         }
     }
     state.counters["longest switch ms"] = longest;
+    state.counters["board click median ms"] = percentile(boardWall, 0.5);
+    state.counters["board click CPU median ms"] = percentile(boardCpu, 0.5);
     state.counters["aim ms (data in)"] = 30;
 }
 
@@ -234,7 +246,7 @@ void DrawerAnimationFrame(benchmark::State &state)
 }
 
 BENCHMARK(BoardFromConstructionToFirstFrame)->Arg(50)->Arg(kTasks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(ListBoardList)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ListBoardList)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(ScrollALaneOneScreen)->Arg(300)->Arg(3'000)->Arg(30'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(APageArrivingRepaintsItsLaneOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(WidgetsAndABurstOfChanges)->Unit(benchmark::kMillisecond)->Iterations(1);

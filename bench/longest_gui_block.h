@@ -10,14 +10,18 @@
 #include <algorithm>
 #include <ctime>
 
+// The calling thread's CPU time, in nanoseconds.
+inline qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 template<class Run>
 qint64 longestGuiBlockNs(Run &&run)
 {
-    const auto threadNs = [] {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-    };
+    const auto threadNs = threadCpuNs;
     qint64 lastTick = threadNs();
     qint64 longest = 0;
     QTimer ticker;

@@ -1,22 +1,18 @@
 #include "notifiers/await_keeping_failure.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 
 #include <exception>
 
 namespace oz {
 
-QCoro::Task<> awaitKeepingFailure(QObject *holder, QCoro::Task<> load)
+QCoro::Task<bool> awaitKeepingFailure(QObject *context, QCoro::Task<> load)
 {
-    try {
-        auto loading = tk::guarded(holder, std::move(load));
-        co_await loading;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
-        // The holder's state holds it: its phase says failed, with the text a page shows.
-    }
+    // The holder's state holds the failure: its phase says failed, with the text a page shows.
+    const tk::ErrorHandler heldByTheHolder = [](std::exception_ptr) {};
+    auto loading = tk::guarded(context, std::move(load));
+    co_return co_await tk::guardedCall(std::move(loading), heldByTheHolder);
 }
 
 } // namespace oz

@@ -2,11 +2,11 @@
 
 #include "core/repositories/company_repo.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 
 #include <algorithm>
 #include <optional>
+#include <toolkit/async/guarded_call.h>
 
 namespace oz {
 
@@ -20,15 +20,9 @@ QCoro::Task<> ClientCompaniesNotifier::load()
 QCoro::Task<Company> ClientCompaniesNotifier::create(Company company)
 {
     setState({.companies = state().companies, .creating = true});
-    std::optional<Company> created;
-    try {
-        created = co_await tk::guarded(this, CompanyRepo::createCompany(std::move(company)));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        setState({.companies = state().companies, .creating = false});
-        throw;
-    }
+    const tk::ErrorHandler notCreating = [this](std::exception_ptr) { setState({.companies = state().companies, .creating = false}); };
+    auto creating = tk::guarded(this, CompanyRepo::createCompany(std::move(company)));
+    const std::optional<Company> created = co_await tk::guardedCall(std::move(creating), notCreating, tk::AfterFailure::rethrow);
     std::vector<Company> companies = state().companies;
     companies.push_back(*created);
     setState({.companies = std::move(companies), .creating = false});

@@ -1,6 +1,5 @@
 #include "notifiers/material_notifier.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 
 #include <QDebug>
@@ -9,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <toolkit/async/guarded_call.h>
 #include <utility>
 
 namespace oz {
@@ -96,20 +96,13 @@ QCoro::Task<MaterialModel> MaterialNotifier::getMaterialById(QString materialId)
 QCoro::Task<> MaterialNotifier::loadMaterial(QString materialId)
 {
     setMaterialPhase(materialId, LoadPhase::loading());
-    std::optional<QString> failure;
-    try {
-        auto material = tk::guarded(this, getMaterialById(materialId));
-        (void)co_await material;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        qDebug().noquote() << "[MaterialNotifier().loadMaterial]" << materialId << error.what();
-        failure = QString::fromUtf8(error.what());
-    }
-    if (failure) {
-        setMaterialPhase(materialId, LoadPhase::failed(*failure));
+    const tk::ErrorHandler intoPhase = [this, materialId](std::exception_ptr error) {
+        qDebug().noquote() << "[MaterialNotifier().loadMaterial]" << materialId << tk::describeError(error);
+        setMaterialPhase(materialId, LoadPhase::failed(tk::describeError(error)));
+    };
+    auto material = tk::guarded(this, getMaterialById(materialId));
+    if (!co_await tk::guardedCall(std::move(material), intoPhase))
         co_return;
-    }
     auto transactions = tk::guarded(this, fetchMaterialTransactions(materialId));
     (void)co_await transactions;
     setMaterialPhase(materialId, LoadPhase::loaded());
@@ -214,14 +207,9 @@ QCoro::Task<> MaterialNotifier::deleteMaterial(QString materialId)
 QCoro::Task<> MaterialNotifier::deleteAndReload(QString materialId)
 {
     std::exception_ptr refused;
-    try {
-        auto deleting = deleteMaterial(std::move(materialId));
-        co_await deleting;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        refused = std::current_exception();
-    }
+    const tk::ErrorHandler keep = [&refused](std::exception_ptr error) { refused = std::move(error); };
+    auto deleting = deleteMaterial(std::move(materialId));
+    (void)co_await tk::guardedCall(std::move(deleting), keep);
     auto reloading = tk::guarded(this, fetchMaterials());
     co_await reloading;
     if (refused)
@@ -239,12 +227,23 @@ QCoro::Task<T> MaterialNotifier::reloadingAfter(QCoro::Task<T> change)
 
 QCoro::Task<StockTransaction> MaterialNotifier::stockInAndReload(QString materialId, double quantity, std::optional<QString> notes)
 {
-    return reloadingAfter(stockIn(std::move(materialId), quantity, std::move(notes)));
+    return reloadingStockAfter(stockIn(materialId, quantity, std::move(notes)), materialId);
 }
 
-QCoro::Task<StockTransaction> MaterialNotifier::stockOutAndReload(QString scanned, double quantity, std::optional<QString> notes)
+QCoro::Task<StockTransaction> MaterialNotifier::stockOutAndReload(QString materialId, QString scanned, double quantity,
+                                                                  std::optional<QString> notes)
 {
-    return reloadingAfter(stockOut(std::move(scanned), quantity, std::move(notes)));
+    return reloadingStockAfter(stockOut(std::move(scanned), quantity, std::move(notes)), std::move(materialId));
+}
+
+QCoro::Task<StockTransaction> MaterialNotifier::reloadingStockAfter(QCoro::Task<StockTransaction> change, QString materialId)
+{
+    auto reloaded = reloadingAfter(std::move(change));
+    StockTransaction recorded = co_await std::move(reloaded);
+    // The holder adds the new movement, but a batch's consumed figure is the server's.
+    auto transactions = tk::guarded(this, fetchMaterialTransactions(std::move(materialId)));
+    (void)co_await transactions;
+    co_return recorded;
 }
 
 QCoro::Task<MaterialModel> MaterialNotifier::createAndReload(MaterialModel material)

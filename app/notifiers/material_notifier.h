@@ -56,11 +56,12 @@ public:
     // material's current stock.
     [[nodiscard]] QCoro::Task<StockTransaction> stockIn(QString materialId, double quantity, std::optional<QString> notes = {});
     [[nodiscard]] QCoro::Task<StockTransaction> stockOut(QString materialId, double quantity, std::optional<QString> notes = {});
-    // The list page's receipt of a batch: recorded, then the list loaded again for the server's
-    // own stock figures.
+    // The workspace's receipt of a batch: recorded, then the list loaded again for the server's
+    // own stock figures, and the material's transactions for its batches' consumed figures.
     [[nodiscard]] QCoro::Task<StockTransaction> stockInAndReload(QString materialId, double quantity, std::optional<QString> notes = {});
-    // The workspace's write-off from a batch (its barcode): recorded, then the list loaded again.
-    [[nodiscard]] QCoro::Task<StockTransaction> stockOutAndReload(QString scanned, double quantity, std::optional<QString> notes = {});
+    // The workspace's write-off from a batch of the material (the batch's barcode): as a receipt.
+    [[nodiscard]] QCoro::Task<StockTransaction> stockOutAndReload(QString materialId, QString scanned, double quantity,
+                                                                  std::optional<QString> notes = {});
 
 private:
     // Publishes the loading flag, awaits `request` and, when it fails, clears the flag before
@@ -75,6 +76,8 @@ private:
     template<class T>
     [[nodiscard]] QCoro::Task<T> reloadingAfter(QCoro::Task<T> change);
     [[nodiscard]] QCoro::Task<StockTransaction> recordStock(QCoro::Task<StockTransaction> request, double signedQuantity);
+    // Awaits the stock change, loads the list again, then the transactions of `materialId`.
+    [[nodiscard]] QCoro::Task<StockTransaction> reloadingStockAfter(QCoro::Task<StockTransaction> change, QString materialId);
 
     std::shared_ptr<const MaterialRepo> m_repo;
 };

@@ -4,9 +4,9 @@
 #include "core/services/preferences.h"
 
 #include <toolkit/async/completer.h>
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 
+#include <toolkit/async/guarded_call.h>
 #include <utility>
 
 namespace oz {
@@ -41,16 +41,13 @@ QCoro::Task<PinnedProjects> storeToggled(QString projectId)
 QCoro::Task<> PinnedProjectsNotifier::load()
 {
     setState({});
-    PinnedProjects pins{.loaded = true};
-    try {
-        auto reading = loadPins();
-        pins.ids = co_await tk::guarded(this, std::move(reading));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        AppLogger::report(QStringLiteral("Failed to load pinned projects from shared preferences"), std::current_exception());
-    }
-    setState(std::move(pins));
+    // Without the stored pins none is pinned.
+    const tk::ErrorHandler logged = [](std::exception_ptr error) {
+        AppLogger::report(QStringLiteral("Failed to load pinned projects from shared preferences"), error);
+    };
+    auto reading = tk::guarded(this, loadPins());
+    auto ids = co_await tk::guardedCall(std::move(reading), logged);
+    setState(PinnedProjects{.ids = ids.value_or(QStringList()), .loaded = true});
 }
 
 QCoro::Task<std::optional<bool>> PinnedProjectsNotifier::toggle(QString projectId)
@@ -63,18 +60,16 @@ QCoro::Task<std::optional<bool>> PinnedProjectsNotifier::toggle(QString projectI
     const std::optional<tk::Future<void>> before = std::exchange(m_lastToggle, turn.done.future());
     if (before)
         co_await tk::guarded(this, *before); // a turn only ever completes, never fails
-    try {
-        auto storing = storeToggled(projectId);
-        PinnedProjects pins = co_await tk::guarded(this, std::move(storing));
-        const bool pinned = pins.ids.contains(projectId);
-        setState(std::move(pins));
-        co_return pinned;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        AppLogger::report(QStringLiteral("Failed to update pinned projects state in shared preferences"), std::current_exception());
-    }
-    co_return std::nullopt;
+    const tk::ErrorHandler logged = [](std::exception_ptr error) {
+        AppLogger::report(QStringLiteral("Failed to update pinned projects state in shared preferences"), error);
+    };
+    auto storing = tk::guarded(this, storeToggled(projectId));
+    std::optional<PinnedProjects> pins = co_await tk::guardedCall(std::move(storing), logged);
+    if (!pins)
+        co_return std::nullopt;
+    const bool pinned = pins->ids.contains(projectId);
+    setState(std::move(*pins));
+    co_return pinned;
 }
 
 } // namespace oz

@@ -3,11 +3,11 @@
 #include "notifiers/await_keeping_failure.h"
 #include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <toolkit/async/guarded_call.h>
 
 namespace oz {
 namespace {
@@ -184,22 +184,19 @@ QCoro::Task<> PrinterNotifier::fetchReport(ReportPeriod period)
     PrinterState::ReportPhases phases = state().reportPhases;
     phases.insert_or_assign(period, LoadPhase::loading());
     setState(state().copyWith({.loading = true, .reportPhases = std::move(phases)}));
-    try {
-        auto fetch = tk::guarded(this, m_repo->getProductionReport(period));
-        ProductionReportResponse response = co_await fetch;
-        PrinterState::Reports reports = state().report;
-        reports.insert_or_assign(period, std::move(response.data));
-        phases = state().reportPhases;
-        phases.insert_or_assign(period, LoadPhase::loaded());
-        setState(state().copyWith({.loading = false, .report = std::move(reports), .reportPhases = std::move(phases)}));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        phases = state().reportPhases;
-        phases.insert_or_assign(period, LoadPhase::failed(textOf(error)));
-        setState(state().copyWith({.error = textOf(error), .loading = false, .reportPhases = std::move(phases)}));
-        throw;
-    }
+    const tk::ErrorHandler intoPhase = [this, period](std::exception_ptr error) {
+        const QString text = tk::describeError(error);
+        PrinterState::ReportPhases failed = state().reportPhases;
+        failed.insert_or_assign(period, LoadPhase::failed(text));
+        setState(state().copyWith({.error = text, .loading = false, .reportPhases = std::move(failed)}));
+    };
+    auto fetch = tk::guarded(this, m_repo->getProductionReport(period));
+    ProductionReportResponse response = *co_await tk::guardedCall(std::move(fetch), intoPhase, tk::AfterFailure::rethrow);
+    PrinterState::Reports reports = state().report;
+    reports.insert_or_assign(period, std::move(response.data));
+    phases = state().reportPhases;
+    phases.insert_or_assign(period, LoadPhase::loaded());
+    setState(state().copyWith({.loading = false, .report = std::move(reports), .reportPhases = std::move(phases)}));
 }
 
 QCoro::Task<> PrinterNotifier::showReport(ReportPeriod period)

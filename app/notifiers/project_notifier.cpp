@@ -2,11 +2,10 @@
 
 #include "notifiers/await_keeping_failure.h"
 #include "notifiers/task_event_feed.h"
-#include "utils/exception_text.h"
 
 #include <toolkit/async/clock.h>
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/async/unhandled_error.h>
 
@@ -69,18 +68,13 @@ QCoro::Task<> ProjectNotifier::load()
     ProjectState loading = state();
     loading.phase = LoadPhase::loading();
     setState(std::move(loading));
-    std::vector<ProjectRow> projects;
-    try {
-        auto fetch = tk::guarded(this, m_repo->fetchProjects());
-        projects = co_await fetch;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
+    const tk::ErrorHandler intoPhase = [this](std::exception_ptr error) {
         ProjectState failed = state();
-        failed.phase = LoadPhase::failed(textOf(error));
+        failed.phase = LoadPhase::failed(tk::describeError(error));
         setState(std::move(failed));
-        throw;
-    }
+    };
+    auto fetch = tk::guarded(this, m_repo->fetchProjects());
+    std::vector<ProjectRow> projects = *co_await tk::guardedCall(std::move(fetch), intoPhase, tk::AfterFailure::rethrow);
     ProjectState next = state();
     next.projects = std::move(projects);
     next.phase = LoadPhase::loaded();
@@ -91,16 +85,9 @@ QCoro::Task<> ProjectNotifier::load()
 QCoro::Task<> ProjectNotifier::create(Project project)
 {
     setCreating(true);
-    QString id;
-    try {
-        auto creation = tk::guarded(this, m_repo->createProject(project));
-        id = co_await creation;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        setCreating(false);
-        throw;
-    }
+    const tk::ErrorHandler notCreating = [this](std::exception_ptr) { setCreating(false); };
+    auto creation = tk::guarded(this, m_repo->createProject(project));
+    const QString id = *co_await tk::guardedCall(std::move(creation), notCreating, tk::AfterFailure::rethrow);
     project.setId(id);
     pushRecentProjectToTop(id);
     ProjectState next = state();
@@ -173,19 +160,13 @@ QCoro::Task<ProjectReportDetails> ProjectNotifier::ensureReportLoaded(Period per
 QCoro::Task<> ProjectNotifier::fetchReport(Period period)
 {
     setReportPhase(period, LoadPhase::loading());
-    try {
-        auto fetch = tk::guarded(this, m_repo->fetchProductionReport(period));
-        ProjectReportDetails report = co_await fetch;
-        ProjectState next = state();
-        next.reports.insert_or_assign(period, std::move(report));
-        next.reportPhases.insert_or_assign(period, LoadPhase::loaded());
-        setState(std::move(next));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        setReportPhase(period, LoadPhase::failed(textOf(error)));
-        throw;
-    }
+    const tk::ErrorHandler intoPhase = [this, period](std::exception_ptr error) { setReportPhase(period, LoadPhase::failed(tk::describeError(error))); };
+    auto fetch = tk::guarded(this, m_repo->fetchProductionReport(period));
+    ProjectReportDetails report = *co_await tk::guardedCall(std::move(fetch), intoPhase, tk::AfterFailure::rethrow);
+    ProjectState next = state();
+    next.reports.insert_or_assign(period, std::move(report));
+    next.reportPhases.insert_or_assign(period, LoadPhase::loaded());
+    setState(std::move(next));
 }
 
 QCoro::Task<> ProjectNotifier::showReport(Period period)

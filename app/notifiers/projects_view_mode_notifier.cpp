@@ -3,10 +3,10 @@
 #include "core/api/api_logger.h"
 #include "core/services/preferences.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 
 #include <optional>
+#include <toolkit/async/guarded_call.h>
 
 namespace oz {
 namespace {
@@ -29,15 +29,11 @@ QCoro::Task<> storeMode(QString name)
 
 QCoro::Task<> ProjectsViewModeNotifier::load()
 {
-    try {
-        auto reading = storedMode();
-        const std::optional<QString> stored = co_await tk::guarded(this, std::move(reading));
-        setState(stored == QLatin1String("grid") ? ProjectsViewMode::grid : ProjectsViewMode::list);
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        AppLogger::report(QStringLiteral("Failed syncing projects list pins"), std::current_exception());
-    }
+    const tk::ErrorHandler logged = [](std::exception_ptr error) { AppLogger::report(QStringLiteral("Failed syncing projects list pins"), error); };
+    auto reading = tk::guarded(this, storedMode());
+    const std::optional<std::optional<QString>> stored = co_await tk::guardedCall(std::move(reading), logged);
+    if (stored)
+        setState(*stored == QLatin1String("grid") ? ProjectsViewMode::grid : ProjectsViewMode::list);
 }
 
 QCoro::Task<> ProjectsViewModeNotifier::setMode(ProjectsViewMode mode)
@@ -45,14 +41,10 @@ QCoro::Task<> ProjectsViewModeNotifier::setMode(ProjectsViewMode mode)
     if (mode == state())
         co_return;
     setState(mode);
-    try {
-        auto storing = storeMode(mode == ProjectsViewMode::grid ? QStringLiteral("grid") : QStringLiteral("list"));
-        co_await tk::guarded(this, std::move(storing));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        // The mode stays as shown; the next opening reads what the store kept.
-    }
+    // A failure leaves the mode as shown; the next opening reads what the store kept.
+    const tk::ErrorHandler logged = [](std::exception_ptr error) { AppLogger::report(QStringLiteral("Failed storing the projects view mode"), error); };
+    auto storing = tk::guarded(this, storeMode(mode == ProjectsViewMode::grid ? QStringLiteral("grid") : QStringLiteral("list")));
+    (void)co_await tk::guardedCall(std::move(storing), logged);
 }
 
 } // namespace oz

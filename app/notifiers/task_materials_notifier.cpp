@@ -1,9 +1,8 @@
 #include "notifiers/task_materials_notifier.h"
 
-#include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <exception>
@@ -21,20 +20,19 @@ QCoro::Task<> TaskMaterialsNotifier::load()
     TaskMaterialsState asked = state();
     asked.phase = LoadPhase::loading();
     setState(std::move(asked));
-    try {
-        auto loading = tk::guarded(this, m_repo->load(m_taskId));
-        TaskMaterials loaded = co_await loading;
+    const tk::ErrorHandler intoPhase = [this](std::exception_ptr error) {
         TaskMaterialsState next = state();
-        next.materials = std::move(loaded);
-        next.phase = LoadPhase::loaded();
+        next.phase = LoadPhase::failed(tk::describeError(error));
         setState(std::move(next));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        TaskMaterialsState next = state();
-        next.phase = LoadPhase::failed(textOf(error));
-        setState(std::move(next));
-    }
+    };
+    auto loading = tk::guarded(this, m_repo->load(m_taskId));
+    std::optional<TaskMaterials> loaded = co_await tk::guardedCall(std::move(loading), intoPhase);
+    if (!loaded)
+        co_return;
+    TaskMaterialsState next = state();
+    next.materials = std::move(*loaded);
+    next.phase = LoadPhase::loaded();
+    setState(std::move(next));
 }
 
 QCoro::Task<bool> TaskMaterialsNotifier::record(QString productId, double quantity, std::optional<QString> warehouseId,
@@ -43,15 +41,9 @@ QCoro::Task<bool> TaskMaterialsNotifier::record(QString productId, double quanti
     if (state().recording)
         co_return false;
     setRecording(true);
-    try {
-        auto recording = tk::guarded(this, m_repo->record(m_taskId, std::move(productId), quantity, std::move(warehouseId), std::move(notes)));
-        co_await recording;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
-        setRecording(false);
-        throw;
-    }
+    const tk::ErrorHandler notRecording = [this](std::exception_ptr) { setRecording(false); };
+    auto recording = tk::guarded(this, m_repo->record(m_taskId, std::move(productId), quantity, std::move(warehouseId), std::move(notes)));
+    (void)co_await tk::guardedCall(std::move(recording), notRecording, tk::AfterFailure::rethrow);
     tk::launch(this, reloadAfterRecord());
     co_return true;
 }

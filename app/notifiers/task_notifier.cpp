@@ -4,13 +4,13 @@
 #include "utils/exception_text.h"
 
 #include <toolkit/async/clock.h>
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 
 #include <QDebug>
 
 #include <algorithm>
 #include <stdexcept>
+#include <toolkit/async/guarded_call.h>
 
 namespace oz {
 namespace {
@@ -92,16 +92,11 @@ std::vector<TaskRow> TaskNotifier::withTaskChanged(int taskId, Change change) co
 QCoro::Task<> TaskNotifier::loadAll()
 {
     setState(state().copyWith({.selectedTask = state().selectedTask, .allPhase = LoadPhase::loading()}));
-    std::vector<TaskRow> rows;
-    try {
-        auto fetch = tk::guarded(this, m_repo->fetchAllTasks());
-        rows = co_await fetch;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        setState(state().copyWith({.selectedTask = state().selectedTask, .allPhase = LoadPhase::failed(textOf(error))}));
-        throw;
-    }
+    const tk::ErrorHandler intoPhase = [this](std::exception_ptr error) {
+        setState(state().copyWith({.selectedTask = state().selectedTask, .allPhase = LoadPhase::failed(tk::describeError(error))}));
+    };
+    auto fetch = tk::guarded(this, m_repo->fetchAllTasks());
+    std::vector<TaskRow> rows = *co_await tk::guardedCall(std::move(fetch), intoPhase, tk::AfterFailure::rethrow);
     setState(state().copyWith({.tasks = std::move(rows), .allPhase = LoadPhase::loaded()}));
 }
 
@@ -131,16 +126,11 @@ QCoro::Task<TaskRow> TaskNotifier::getTaskById(int taskId)
 QCoro::Task<> TaskNotifier::fetchProductionScheduleToday()
 {
     setState(state().copyWith({.selectedTask = state().selectedTask, .todayPhase = LoadPhase::loading()}));
-    std::vector<TaskRow> scheduled;
-    try {
-        auto fetch = tk::guarded(this, m_repo->getProductionScheduleToday());
-        scheduled = co_await fetch;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        setState(state().copyWith({.selectedTask = state().selectedTask, .todayPhase = LoadPhase::failed(textOf(error))}));
-        throw;
-    }
+    const tk::ErrorHandler intoPhase = [this](std::exception_ptr error) {
+        setState(state().copyWith({.selectedTask = state().selectedTask, .todayPhase = LoadPhase::failed(tk::describeError(error))}));
+    };
+    auto fetch = tk::guarded(this, m_repo->getProductionScheduleToday());
+    std::vector<TaskRow> scheduled = *co_await tk::guardedCall(std::move(fetch), intoPhase, tk::AfterFailure::rethrow);
     std::vector<TaskRow> rows = state().tasks;
     std::erase_if(rows, [&scheduled](const TaskRow &held) {
         return std::ranges::any_of(scheduled, [&held](const TaskRow &row) { return row->id() == held->id(); });

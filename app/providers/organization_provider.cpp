@@ -17,9 +17,7 @@ QCoro::Task<std::optional<Organization>> updateOrganizationDetails(tk::Ref ref, 
     co_return ref.read(organizationNotifierProvider).organization;
 }
 
-QCoro::Task<QByteArray> fetchOrganizationLogo(tk::Ref ref, QString url)
-{
-    co_return co_await fetchAttachmentImage(std::move(ref), std::move(url));
-}
+const tk::Family<QString, tk::FutureProvider<QByteArray>> organizationLogoProvider{
+    &fetchAttachmentImage, {.name = "organizationLogoProvider", .autoDispose = true}};
 
 } // namespace oz

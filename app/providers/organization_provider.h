@@ -3,6 +3,8 @@
 #include "core/repositories/organization_repo.h"
 #include "notifiers/organization_notifier.h"
 
+#include <toolkit/state/family.h>
+#include <toolkit/state/future_provider.h>
 #include <toolkit/state/notifier_provider.h>
 #include <toolkit/state/provider.h>
 #include <toolkit/state/ref.h>
@@ -23,6 +25,7 @@ extern const tk::NotifierProvider<OrganizationNotifier> organizationNotifierProv
 [[nodiscard]] QCoro::Task<std::optional<Organization>> updateOrganizationDetails(tk::Ref ref, OrganizationRepo::Details details);
 // The logo's bytes from the address the server gave for it, which is its own permission like a
 // task attachment's: read the same way, without the sign-in token, through the same image cache.
-[[nodiscard]] QCoro::Task<QByteArray> fetchOrganizationLogo(tk::Ref ref, QString url);
+// Loaded as a preview starts following an address and let go once none does.
+extern const tk::Family<QString, tk::FutureProvider<QByteArray>> organizationLogoProvider;
 
 } // namespace oz

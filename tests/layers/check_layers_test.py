@@ -6,9 +6,13 @@ the module's kit among them) passes; a page that renders from a provider it neve
 named, and one that follows it (or reads it only for an intent) is not; an accounting page that
 includes a service or names booksProvider is named unless it is on the list of files not yet on
 intents, and a listed file that keeps the rule is named too; a view that keeps a loading or failed
-flag of its own is named unless it is on its list, and one that renders its holder's phase is not;
+flag of its own (in flight, come, failed or asked for, each way of naming it) is named unless it
+is on its list, and one that renders its holder's phase (or keeps a name alike that is no such
+flag) is not;
 a part handed its busy look by its page through a public setter keeps its flag, and one that sets
-that look itself, or starts busy, is named.
+that look itself, or starts busy, is named; a view or a holder that writes the guarded-call block
+(catching tk::ContextDestroyed to throw it on) is named, and one that awaits through
+tk::guardedCall, or catches it to end quietly, or a data-layer file, is not.
 
     check_layers_test.py <check-layers> <work folder>
 """
@@ -29,6 +33,16 @@ def write(root, files, bodies=None):
 def run(script, root, *extra):
     done = subprocess.run([sys.executable, script, str(root), *map(str, extra)], capture_output=True, text=True)
     return done.returncode, done.stdout
+
+
+def expect_named(failures, script, root, fault, named, passed, wrongly_named):
+    """Runs the check on `root`: it must fail saying `fault` when `named`, else pass without it."""
+    code, out = run(script, root)
+    said = fault in out
+    if named and (code == 0 or not said):
+        failures.append(f"{passed}:\n{out}")
+    if not named and (code != 0 or said):
+        failures.append(f"{wrongly_named}:\n{out}")
 
 
 def main():
@@ -173,6 +187,57 @@ EmployeePage::EmployeePage(tk::Ref ref) : m_ref(std::move(ref))
     if code == 0 or f"{page} is listed as keeping load flags but keeps none" not in out:
         failures.append(f"a listed view that keeps no flag passed:\n{out}")
 
+    # Each way of naming a load's flag, and names alike that are not one.
+    names = (
+        ("bool m_fetching = false;", "m_fetching", True),
+        ("bool m_isFetching;", "m_isFetching", True),
+        ("bool m_fetched = false;", "m_fetched", True),
+        ("bool m_logoFetched = false;", "m_logoFetched", True),
+        ("bool m_membersLoaded = false;", "m_membersLoaded", True),
+        ("bool m_groupsLoaded;", "m_groupsLoaded", True),
+        ("bool m_loadedOnce = false;", "m_loadedOnce", True),
+        ("bool m_loadAsked = false;", "m_loadAsked", True),
+        ("bool m_fetchRequested = false;", "m_fetchRequested", True),
+        ("bool m_listFetchFailed = false;", "m_listFetchFailed", True),
+        ("std::optional<QString> m_fetchError;", "m_fetchError", True),
+        ("std::optional<QString> m_rowsLoadError;", "m_rowsLoadError", True),
+        ("bool m_uploaded = false;", "m_uploaded", False),
+        ("TaskRow m_fetchedTask;", "m_fetchedTask", False),
+        ("std::optional<QStringList> m_groups;", "m_groups", False),
+        ("tk::AsyncValue<TaskRow> m_fetchAnswer;", "m_fetchAnswer", False),
+    )
+    for index, (declaration, flag, named) in enumerate(names):
+        tree = dict(layered)
+        tree[page] = []
+        root = work / f"name-{index}"
+        write(root, tree, {page: f"class ReportPage {{\n    {declaration}\n}};\n"})
+        expect_named(failures, script, root, f"{page} keeps a load flag of its own ({flag})", named,
+                     f"a view keeping {declaration!r} passed", f"a view keeping {declaration!r}, no load flag, was named")
+
+    # The guarded-call block written out in a view or a holder, and what is not that block.
+    block = ("QCoro::Task<> Page::save()\n{\n    try {\n        co_await tk::guarded(this, send());\n"
+             "    } catch (const tk::ContextDestroyed &) {\n        throw;\n    } catch (const std::exception &error) {\n"
+             "        AppToast::error(textOf(error));\n    }\n}\n")
+    helper = ("QCoro::Task<> Page::save()\n{\n    const tk::ErrorHandler failed = failureToast();\n"
+              "    auto sending = tk::guarded(this, send());\n    (void)co_await tk::guardedCall(std::move(sending), failed);\n}\n")
+    quiet = ("QCoro::Task<> Page::read()\n{\n    try {\n        co_await tk::guarded(this, send());\n"
+             "    } catch (const tk::ContextDestroyed &) {\n        co_return; // nobody to answer\n    }\n}\n")
+    blocks = (
+        ("screens/orders/order_page.cpp", block, True),
+        ("accounting/src/ui/screens/banking/transfer_dialog.cpp", block.replace("tk::ContextDestroyed &", "ContextDestroyed &"), True),
+        ("notifiers/order_notifier.cpp", block, True),
+        ("screens/orders/order_page.cpp", helper, False),
+        ("screens/orders/order_page.cpp", quiet, False),
+        ("data/remote/live_feed.cpp", block, False),
+    )
+    for index, (name, body, named) in enumerate(blocks):
+        tree = dict(layered)
+        tree[name] = []
+        root = work / f"block-{index}"
+        write(root, tree, {name: body})
+        expect_named(failures, script, root, f"{name} catches tk::ContextDestroyed to pass it on", named,
+                     f"{name} writing the guarded-call block itself passed", f"{name}, case {index}, was named for a guarded-call block")
+
     button_h = "screens/settings/spin_button.h"
     button_cpp = "screens/settings/spin_button.cpp"
     header = ("class SpinButton {\npublic:\n    void setLoading(bool loading);\n"
@@ -193,12 +258,8 @@ EmployeePage::EmployeePage(tk::Ref ref) : m_ref(std::move(ref))
         tree[button_cpp] = [button_h]
         root = work / f"look-{name}"
         write(root, tree, {button_h: body_h, button_cpp: body_cpp})
-        code, out = run(script, root)
-        said = f"{button_h} keeps a load flag of its own (m_loading)" in out
-        if named and (code == 0 or not said):
-            failures.append(f"a part that sets its own busy look ({name}) passed:\n{out}")
-        if not named and (code != 0 or said):
-            failures.append(f"a part handed its busy look by its page was named:\n{out}")
+        expect_named(failures, script, root, f"{button_h} keeps a load flag of its own (m_loading)", named,
+                     f"a part that sets its own busy look ({name}) passed", "a part handed its busy look by its page was named")
 
     for failure in failures:
         print(failure)

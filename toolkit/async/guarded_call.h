@@ -11,6 +11,13 @@
 //   if (!deleted)
 //       co_return;
 //
+// A holder that puts the failure into its state and still fails its intent passes
+// AfterFailure::rethrow: `failed` runs, then the failure goes on to the caller.
+//
+//   const tk::ErrorHandler intoPhase = [this](std::exception_ptr error) { setPhase(LoadPhase::failed(tk::describeError(error))); };
+//   auto fetch = tk::guarded(this, m_repo->fetchAll());
+//   std::vector<Row> rows = *co_await tk::guardedCall(std::move(fetch), intoPhase, tk::AfterFailure::rethrow);
+//
 // The handler is a local made before the await: GCC 12 destroys a temporary of a co_await
 // expression twice, and a lambda that captures a QString would free it.
 #include "toolkit/async/context_destroyed.h"
@@ -30,8 +37,11 @@ namespace tk {
 template<typename T>
 using GuardedAnswer = std::conditional_t<std::is_void_v<T>, bool, std::optional<T>>;
 
+enum class AfterFailure { answerNone, rethrow };
+
 template<typename T>
-[[nodiscard]] QCoro::Task<GuardedAnswer<T>> guardedCall(QCoro::Task<T> action, ErrorHandler failed)
+[[nodiscard]] QCoro::Task<GuardedAnswer<T>> guardedCall(QCoro::Task<T> action, ErrorHandler failed,
+                                                        AfterFailure after = AfterFailure::answerNone)
 {
     std::exception_ptr failure;
     try {
@@ -48,8 +58,10 @@ template<typename T>
     }
     if (failed)
         failed(failure);
-    else
+    else if (after == AfterFailure::answerNone)
         reportUnhandled(failure, QStringLiteral("guarded call without a failure handler"));
+    if (after == AfterFailure::rethrow)
+        std::rethrow_exception(failure);
     co_return GuardedAnswer<T>{};
 }
 

@@ -3,12 +3,13 @@
 #include "components/skeletons/detail_panel_skeleton.h"
 #include "core/theme/theme_tokens.h"
 
+#include <QDebug>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QPainter>
 #include <QStackedLayout>
-#include <toolkit/async/context_destroyed.h>
 
 namespace oz {
 
@@ -45,14 +46,10 @@ QCoro::Task<> MobileTaskDetailPage::load(bool thenTellOpener)
 {
     const int generation = ++m_generation;
     ++m_loads;
-    TaskRow loaded;
-    try {
-        loaded = co_await tk::guarded(this, m_loadTask());
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        // A failed load leaves what is shown: the held copy, or the placeholder.
-    }
+    // A failed load leaves what is shown: the held copy, or the placeholder.
+    const tk::ErrorHandler shownStays = [](std::exception_ptr error) { qInfo().noquote() << "task not loaded: " + tk::describeError(error); };
+    auto loading = tk::guarded(this, m_loadTask());
+    TaskRow loaded = (co_await tk::guardedCall(std::move(loading), shownStays)).value_or(TaskRow());
     if (generation == m_generation && loaded)
         show(std::move(loaded));
     if (thenTellOpener && m_changed)

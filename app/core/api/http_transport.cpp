@@ -90,7 +90,7 @@ QString failureOf(const ReplyOutcome &outcome, const HttpRequest &request)
 
 // How far an exchange got, as the GUI thread hears it.
 struct ReplyNews {
-    std::optional<HttpPhase> reached;
+    int reached = -1; // the furthest HttpPhase reached, as its number; -1 before the first
     qint64 received = 0;
     qint64 announced = -1;
 };
@@ -185,11 +185,11 @@ class PhaseReport final
 public:
     explicit PhaseReport(HttpPhaseListener onPhase) : m_listener(std::move(onPhase)) {}
 
-    void reached(std::optional<HttpPhase> phase)
+    void reached(int phase)
     {
-        if (!m_listener || !phase)
+        if (!m_listener)
             return;
-        for (int next = m_reported + 1; next <= int(*phase); m_reported = next++)
+        for (int next = m_reported + 1; next <= phase; m_reported = next++)
             m_listener(HttpPhase(next));
     }
 
@@ -287,8 +287,7 @@ private:
             return;
         m_thread.postBack([self = shared_from_this()] {
             self->m_told = false;
-            const int reached = self->m_reached;
-            const ReplyNews news{.reached = reached < 0 ? std::nullopt : std::optional(HttpPhase(reached)),
+            const ReplyNews news{.reached = self->m_reached,
                                  .received = self->m_received,
                                  .announced = self->m_announced};
             if (const auto gui = self->m_gui.lock())

@@ -1,5 +1,7 @@
 #include "core/wire/json_value.h"
 
+#include "core/wire/text_blocks.h"
+
 #include <toolkit/json/text_words.h>
 
 #include <charconv>
@@ -29,9 +31,13 @@ void throwWrongKind(const char *expected, const tk::JsonNode &got)
 QString qStringOf(std::string_view utf8)
 {
     // Nearly every text on the wire is ASCII, whose UTF-16 is its bytes widened: the Latin-1 path
-    // does that without the decoder's work. An empty text keeps the UTF-8 path's own result.
-    if (!utf8.empty() && tk::isAscii(utf8))
+    // does that without the decoder's work, into the open decode's shared blocks where there are.
+    // An empty text keeps the UTF-8 path's own result.
+    if (!utf8.empty() && tk::isAscii(utf8)) {
+        if (std::optional<QString> shared = TextBlocks::asciiText(utf8))
+            return *std::move(shared);
         return QString::fromLatin1(utf8.data(), qsizetype(utf8.size()));
+    }
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 

@@ -4,11 +4,13 @@
 // distinct text becomes a QString once and every record that reads it shares that one
 // (implicitly shared), so a reply of thousands of records allocates, and later frees, one block
 // per distinct text instead of one per record. decodeBody opens one for each reply; the table
-// lives no longer than the decode, so no text outlives its reply here.
+// lives no longer than the decode, so no text outlives its reply here. It opens TextBlocks too,
+// so the texts records hold of their own share blocks as well.
 //
 //   const RepeatedTexts texts;                               // for this decode, on this thread
 //   task.projectId = r.object("project").required<RepeatedText>("id");   // a QString
 #include "core/wire/json_value.h"
+#include "core/wire/text_blocks.h"
 
 #include <QtCore/QString>
 
@@ -50,6 +52,7 @@ private:
     std::vector<std::uint32_t> m_slots;
     std::string m_bytes;
     RepeatedTexts *m_outer = nullptr;
+    TextBlocks m_blocks;
 };
 
 // Read as a QString, through the open RepeatedTexts: for keys whose values repeat across the

@@ -3,6 +3,7 @@
 // the task's discussion; "Approve Deisgn Stage" moves a task awaiting approval to client
 // approved; "Upload" picks artwork files and uploads them as task files, one after another.
 // One move runs at a time, and a refused one says why.
+#include "components/toast/failure_toast.h"
 #include "screens/design_task_page/task_details_screen.h"
 
 #include "components/role_button.h"
@@ -14,10 +15,9 @@
 #include "screens/design_task_page/advance_stage_popup.h"
 #include "screens/design_task_page/task_details_rules.h"
 #include "states/stage_move_rules.h"
-#include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/channels/host_file_selector.h>
 #include <toolkit/channels/platform_exception.h>
@@ -51,16 +51,9 @@ QCoro::Task<> TaskDetailsScreen::runMove(TaskStatus target, std::optional<QStrin
     // Set before anything is sent: a second tap meanwhile starts nothing.
     setMoving(true);
     const int taskId = m_taskId;
-    bool moved = false;
-    try {
-        auto move = tk::guarded(this, TaskCacheProvider::setTaskState(m_ref, taskId, target));
-        co_await move;
-        moved = true;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        AppToast::error(QStringLiteral("Couldn’t move the task"), {textOf(error)});
-    }
+    const tk::ErrorHandler failed = failureToast(QStringLiteral("Couldn’t move the task"));
+    auto move = tk::guarded(this, TaskCacheProvider::setTaskState(m_ref, taskId, target));
+    const bool moved = co_await tk::guardedCall(std::move(move), failed);
     if (moved && note) {
         auto post = tk::guarded(this, m_ref.notifier(messageNotifierProvider).createMessage(taskId, *note));
         if (!co_await post)
@@ -79,31 +72,27 @@ void TaskDetailsScreen::pickArtworks()
 QCoro::Task<> TaskDetailsScreen::runPick()
 {
     m_uploading = true;
-    QStringList paths;
-    try {
-        auto picking = tk::guarded(this, tk::host::openFilePaths(
-            {{QStringLiteral("Artwork"), {"jpg", "jpeg", "png", "gif", "pdf", "svg", "fig", "sketch", "xd", "zip"}}}));
-        paths = co_await picking;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
+    const tk::ErrorHandler pickFailed = [this](std::exception_ptr error) {
         m_uploading = false;
-        AppToast::error(QStringLiteral("Error picking files: ") + textOf(error));
+        AppToast::error(QStringLiteral("Error picking files: ") + tk::describeError(error));
+    };
+    auto picking = tk::guarded(this, tk::host::openFilePaths(
+        {{QStringLiteral("Artwork"), {"jpg", "jpeg", "png", "gif", "pdf", "svg", "fig", "sketch", "xd", "zip"}}}));
+    const std::optional<QStringList> picked = co_await tk::guardedCall(std::move(picking), pickFailed);
+    if (!picked)
         co_return;
-    }
+    const QStringList &paths = *picked;
     int uploaded = 0;
+    // Each file is tried; the last failure's text is told with the count.
     std::optional<QString> failure;
+    const tk::ErrorHandler uploadFailed = [&failure](std::exception_ptr error) {
+        failure = tk::describeError(error);
+        qInfo().noquote() << "error caught while trying to upload: " + *failure;
+    };
     for (const QString &path : paths) {
-        try {
-            auto uploading = tk::guarded(this, uploadTaskAttachment(m_ref, m_taskId, path, false, {}));
-            (void)co_await uploading;
+        auto uploading = tk::guarded(this, uploadTaskAttachment(m_ref, m_taskId, path, false, {}));
+        if (co_await tk::guardedCall(std::move(uploading), uploadFailed))
             ++uploaded;
-        } catch (const tk::ContextDestroyed &) {
-            throw;
-        } catch (const std::exception &error) {
-            failure = textOf(error);
-            qInfo().noquote() << "error caught while trying to upload: " + *failure;
-        }
     }
     m_uploading = false;
     if (paths.isEmpty())
@@ -117,16 +106,13 @@ QCoro::Task<> TaskDetailsScreen::runPick()
 
 QCoro::Task<> TaskDetailsScreen::loadArtworks()
 {
-    std::vector<TaskAttachment> files;
-    try {
-        auto loading = tk::guarded(this, loadTaskAttachments(m_ref, m_taskId));
-        files = co_await loading;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
-        co_return; // the list stays as it was
-    }
-    m_artworks = artworksOf(files);
+    // A failure leaves the list as it was.
+    const tk::ErrorHandler keepList = [](std::exception_ptr error) { qInfo().noquote() << "artworks not loaded: " + tk::describeError(error); };
+    auto loading = tk::guarded(this, loadTaskAttachments(m_ref, m_taskId));
+    const std::optional<std::vector<TaskAttachment>> files = co_await tk::guardedCall(std::move(loading), keepList);
+    if (!files)
+        co_return;
+    m_artworks = artworksOf(*files);
     renderArtworks();
 }
 

@@ -1,5 +1,7 @@
 #include "screens/materials/barcode_image_reader.h"
 
+// The reader's text in UTF-8, the form its next release keeps alone.
+#define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
 #include <algorithm>
@@ -32,7 +34,7 @@ PlacedBarcode placedBarcodeOf(const ZXing::Result &result, std::size_t index)
 
 ScannedBarcode scannedBarcodeOf(const ZXing::Result &result)
 {
-    const QString text = QString::fromStdWString(result.text());
+    const QString text = QString::fromStdString(result.text());
     ScannedBarcode barcode{.format = QString::fromLatin1(ZXing::ToString(result.format()))};
     if (!text.isEmpty())
         barcode.rawValue = text;

@@ -11,8 +11,8 @@
 #include "screens/materials/stock_entry_screen.h"
 #include "screens/materials/stock_page_bar.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/channels/host_file_selector.h>
 #include <toolkit/channels/platform_exception.h>
@@ -83,37 +83,40 @@ void BarcodeScanScreen::onDetect(const std::vector<ScannedBarcode> &barcodes)
 
 QCoro::Task<> BarcodeScanScreen::handleDetection(QString code)
 {
-    MaterialNotifier &holder = m_ref.notifier(materialNotifierProvider);
-    try {
-        tk::Navigator *navigator = tk::Navigator::of(this);
-        if (!navigator)
-            throw std::runtime_error("the scan page is in no navigator");
-        StockEntryScreen *entry = nullptr;
-        if (m_isStockIn) {
-            auto finding = tk::guarded(this, holder.fetchMaterialByMaterialBarcode(code));
-            MaterialModel material = co_await finding;
-            entry = StockEntryScreen::stockin(m_ref, std::move(material), m_theme).release();
-        } else {
-            auto finding = tk::guarded(this, holder.fetchMaterialResponseByBarcode(code));
-            MaterialResponse batch = co_await finding;
-            entry = new StockEntryScreen(m_ref, std::move(batch.material), std::move(batch.transaction), false, m_theme);
-        }
-        auto entering = tk::guarded(this, navigator->push(entry, m_isStockIn ? routes::kStockInEntry : routes::kStockOutEntry));
-        const std::any result = co_await entering;
-        if (!result.has_value()) {
-            closePage({});
-            AppToast::info(kCancelled);
-            co_return;
-        }
-        if (!std::any_cast<double>(&result))
-            throw std::runtime_error("the stock entry closed without a quantity");
-        closePage(BarcodeScanResponse{});
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        qInfo().noquote() << QStringLiteral("error: ") + QString::fromUtf8(error.what());
+    const tk::ErrorHandler notFound = [](std::exception_ptr error) {
+        qInfo().noquote() << QStringLiteral("error: ") + tk::describeError(error);
         AppToast::warning(kNotFound);
+    };
+    auto entering = enterStockFor(std::move(code));
+    (void)co_await tk::guardedCall(std::move(entering), notFound);
+}
+
+QCoro::Task<> BarcodeScanScreen::enterStockFor(QString code)
+{
+    MaterialNotifier &holder = m_ref.notifier(materialNotifierProvider);
+    tk::Navigator *navigator = tk::Navigator::of(this);
+    if (!navigator)
+        throw std::runtime_error("the scan page is in no navigator");
+    StockEntryScreen *entry = nullptr;
+    if (m_isStockIn) {
+        auto finding = tk::guarded(this, holder.fetchMaterialByMaterialBarcode(code));
+        MaterialModel material = co_await finding;
+        entry = StockEntryScreen::stockin(m_ref, std::move(material), m_theme).release();
+    } else {
+        auto finding = tk::guarded(this, holder.fetchMaterialResponseByBarcode(code));
+        MaterialResponse batch = co_await finding;
+        entry = new StockEntryScreen(m_ref, std::move(batch.material), std::move(batch.transaction), false, m_theme);
     }
+    auto entering = tk::guarded(this, navigator->push(entry, m_isStockIn ? routes::kStockInEntry : routes::kStockOutEntry));
+    const std::any result = co_await entering;
+    if (!result.has_value()) {
+        closePage({});
+        AppToast::info(kCancelled);
+        co_return;
+    }
+    if (!std::any_cast<double>(&result))
+        throw std::runtime_error("the stock entry closed without a quantity");
+    closePage(BarcodeScanResponse{});
 }
 
 void BarcodeScanScreen::closePage(std::any result)

@@ -48,6 +48,8 @@ private:
     [[nodiscard]] QCoro::Task<> pickPicture();
     void onDetect(const std::vector<ScannedBarcode> &barcodes);
     [[nodiscard]] QCoro::Task<> handleDetection(QString code);
+    // Finds what `code` names and opens its stock entry; fails when nothing is found.
+    [[nodiscard]] QCoro::Task<> enterStockFor(QString code);
     // Closes this page with `result`: from the top of its navigator, or from under the page that
     // took its place.
     void closePage(std::any result);

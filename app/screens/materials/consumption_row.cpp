@@ -12,8 +12,9 @@
 #include "screens/materials/stock_note_tags.h"
 #include "screens/materials/task_project_line.h"
 
-#include <toolkit/async/context_destroyed.h>
+#include <QDebug>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QHBoxLayout>
@@ -88,15 +89,12 @@ void ConsumptionRow::render(const StockTransaction &consumption, const QString &
 
 QCoro::Task<> ConsumptionRow::lookUpTask(int taskId)
 {
-    TaskRow task;
-    try {
-        auto found = tk::guarded(this, m_lookups.task(taskId));
-        task = co_await found;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
-        co_return; // the placeholder stays: nothing more is known of the task
-    }
+    // A failure leaves the placeholder: nothing more is known of the task.
+    const tk::ErrorHandler placeholderStays = [](std::exception_ptr error) {
+        qInfo().noquote() << "task of a consumption not found: " + tk::describeError(error);
+    };
+    auto found = tk::guarded(this, m_lookups.task(taskId));
+    const TaskRow task = (co_await tk::guardedCall(std::move(found), placeholderStays)).value_or(TaskRow());
     if (!task)
         co_return;
     m_taskLine = new TaskProjectLine(task->name, m_theme);

@@ -4,10 +4,9 @@
 #include "components/toast/app_toast.h"
 #include "core/wire/date_time.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/channels/host_folders.h>
-#include <toolkit/channels/platform_exception.h>
 #include <toolkit/navigation/navigator.h>
 
 #include <QBuffer>
@@ -56,30 +55,36 @@ QImage barcodeImageOnWhite(ProductBarcode &label)
     return onWhite;
 }
 
+namespace {
+
+// The label's picture written into the pictures folder; answers where.
+QCoro::Task<QString> writeBarcodeIntoPictures(QWidget *sheet, QPointer<ProductBarcode> label)
+{
+    if (!label)
+        throw std::runtime_error("no barcode label to export");
+    const QByteArray png = barcodePngOf(barcodeImageOnWhite(*label));
+    auto asking = tk::guarded(sheet, tk::host::picturesFolder());
+    const QString folder = co_await asking;
+    QString path = QDir(folder).filePath(QStringLiteral("barcode_%1.png").arg(DateTime::nowUtc().millisecondsSinceEpoch()));
+    writeBarcodeImage(path, png);
+    co_return path;
+}
+
+} // namespace
+
 QCoro::Task<> exportToJpg(QWidget *sheet, QPointer<ProductBarcode> label)
 {
-    QString path;
-    try {
-        if (!label)
-            throw std::runtime_error("no barcode label to export");
-        const QByteArray png = barcodePngOf(barcodeImageOnWhite(*label));
-        auto asking = tk::guarded(sheet, tk::host::picturesFolder());
-        const QString folder = co_await asking;
-        path = QDir(folder).filePath(QStringLiteral("barcode_%1.png").arg(DateTime::nowUtc().millisecondsSinceEpoch()));
-        writeBarcodeImage(path, png);
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const tk::PlatformException &error) {
-        qWarning().noquote() << "Error exporting barcode:" << error.message();
+    const tk::ErrorHandler logged = [](std::exception_ptr error) {
+        qWarning().noquote() << "Error exporting barcode:" << tk::describeError(error);
+    };
+    auto writing = writeBarcodeIntoPictures(sheet, std::move(label));
+    const std::optional<QString> path = co_await tk::guardedCall(std::move(writing), logged);
+    if (!path)
         co_return;
-    } catch (const std::exception &error) {
-        qWarning().noquote() << "Error exporting barcode:" << error.what();
-        co_return;
-    }
-    qInfo().noquote() << "Image saved:" << path;
+    qInfo().noquote() << "Image saved:" << *path;
     if (tk::Navigator *navigator = tk::Navigator::of(sheet))
         navigator->popIfTop(sheet);
-    AppToast::success(QStringLiteral("Barcode exported to gallery successfully"), {.subtitle = path});
+    AppToast::success(QStringLiteral("Barcode exported to gallery successfully"), {.subtitle = *path});
 }
 
 } // namespace oz

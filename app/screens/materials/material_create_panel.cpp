@@ -1,3 +1,4 @@
+#include "components/toast/failure_toast.h"
 #include "screens/materials/material_create_panel.h"
 
 #include "components/form_kit/num_field.h"
@@ -17,8 +18,8 @@
 #include "screens/materials/panel_action.h"
 #include "screens/materials/stock_thresholds_card.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QLineEdit>
@@ -111,20 +112,17 @@ QCoro::Task<> MaterialCreatePanel::save()
     m_saving = true;
     refresh();
     const QString description = m_fields->descriptionField()->text().trimmed();
-    try {
-        MaterialModel material = MaterialModel::create(m_fields->nameField()->text().trimmed(),
-                                                       description.isEmpty() ? std::nullopt : std::optional(description), *m_measureType, *minimum);
-        auto creation = tk::guarded(this, m_ref.notifier(materialNotifierProvider).createAndReload(std::move(material)));
-        (void)co_await creation;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        // The reason says whether the material may have been created all the same.
-        AppToast::error(QStringLiteral("Failed to create material"), {.subtitle = QString::fromUtf8(error.what())});
+    // The reason says whether the material may have been created all the same.
+    const tk::ErrorHandler failed = [this, toast = failureToast(QStringLiteral("Failed to create material"))](std::exception_ptr error) {
+        toast(error);
         m_saving = false;
         refresh();
+    };
+    MaterialModel material = MaterialModel::create(m_fields->nameField()->text().trimmed(),
+                                                   description.isEmpty() ? std::nullopt : std::optional(description), *m_measureType, *minimum);
+    auto creation = tk::guarded(this, m_ref.notifier(materialNotifierProvider).createAndReload(std::move(material)));
+    if (!co_await tk::guardedCall(std::move(creation), failed))
         co_return;
-    }
     AppToast::success(QStringLiteral("Material created"));
     runPanelAction(m_actions.onSaved);
 }

@@ -356,7 +356,7 @@ QCoro::Task<> MaterialDetailPanel::recordReceipt(double quantity, std::optional<
     const QString unit = m_material.unitShort();
     auto receipt = tk::guarded(this, m_ref.notifier(materialNotifierProvider).stockInAndReload(m_material.id.value_or(QString()), quantity, std::move(notes)));
     (void)co_await receipt;
-    stockRecorded();
+    runPanelAction(m_actions.onStockChanged);
     AppToast::success(QStringLiteral("Batch received – ") + fmtStock(quantity) + QLatin1Char(' ') + unit + QStringLiteral(" added"));
 }
 
@@ -365,18 +365,10 @@ QCoro::Task<> MaterialDetailPanel::recordWriteOff(double quantity, QString notes
     if (!m_selected || !m_selected->barcode)
         co_return;
     const QString unit = m_material.unitShort();
-    auto writeOff = tk::guarded(this, m_ref.notifier(materialNotifierProvider).stockOutAndReload(*m_selected->barcode, quantity, std::move(notes)));
+    auto writeOff = tk::guarded(this, m_ref.notifier(materialNotifierProvider).stockOutAndReload(m_material.id.value_or(QString()), *m_selected->barcode, quantity, std::move(notes)));
     (void)co_await writeOff;
-    stockRecorded();
-    AppToast::success(QStringLiteral("Write-off recorded – ") + fmtStock(quantity) + QLatin1Char(' ') + unit + QStringLiteral(" removed"));
-}
-
-void MaterialDetailPanel::stockRecorded()
-{
-    // The holder adds the new movement, but a batch's consumed value is the server's: the
-    // list is asked again so that the tiles follow it.
-    tk::launch(this, loadTransactions());
     runPanelAction(m_actions.onStockChanged);
+    AppToast::success(QStringLiteral("Write-off recorded – ") + fmtStock(quantity) + QLatin1Char(' ') + unit + QStringLiteral(" removed"));
 }
 
 QString MaterialDetailPanel::updatedText() const

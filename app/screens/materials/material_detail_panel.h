@@ -2,9 +2,10 @@
 // What the materials drawer shows of one material: its name and type with "Edit material" and
 // "Receive"; its stock pill and last update; what is in stock against its minimum, what was
 // received and consumed; its description; and its batches oldest first, depleted ones hidden
-// unless asked for, one of them open at a time into its detail and history. It loads the
-// material's latest transactions once as it opens and again after a receipt or write-off made
-// here, and follows the material holder: what it records reaches the list through the holder.
+// unless asked for, one of them open at a time into its detail and history. It asks the holder
+// for the material's latest transactions once as it opens and follows it: a receipt or
+// write-off made here is recorded through the holder, which loads the list and the
+// transactions again.
 // The workspace keys it by the material's id and hands it each reloaded copy of the material.
 #include "components/screen_theme.h"
 #include "core/models/material_model.h"
@@ -50,8 +51,8 @@ public:
     // The figures of this copy of the material (a reload's).
     void showMaterial(MaterialModel material);
 
-    // What the receive dialog confirms: records the batch, tells the workspace, loads the
-    // material's transactions again and says so. A failure goes to the caller.
+    // What the receive dialog confirms: records the batch through the holder (which loads the
+    // material's transactions again), tells the workspace and says so. A failure goes to the caller.
     QCoro::Task<> recordReceipt(double quantity, std::optional<QString> notes);
     // What the write-off dialog confirms, for the open batch: a batch without a barcode cannot
     // be named in a stock-out, and nothing is sent. Otherwise as a receipt.
@@ -86,7 +87,6 @@ private:
     void toggleDepleted();
     void showStockInDialog();
     void showWriteOffDialog();
-    void stockRecorded();
     QCoro::Task<> loadTransactions();
 
     tk::Ref m_ref;

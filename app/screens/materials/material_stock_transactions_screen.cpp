@@ -26,8 +26,9 @@
 #include "screens/materials/stock_transaction_card.h"
 #include "screens/materials/stock_transaction_rules.h"
 
-#include <toolkit/async/context_destroyed.h>
+#include <QDebug>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
@@ -234,15 +235,12 @@ void MaterialStockTransactionsScreen::askCreator(const QString &memberId)
 
 QCoro::Task<> MaterialStockTransactionsScreen::lookUpCreator(QString memberId)
 {
-    std::optional<Member> member;
-    try {
-        auto asked = tk::guarded(this, m_ref.notifier(memberNotifierProvider).getMemberById(memberId));
-        member = co_await asked;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
-        co_return; // the loading bar stays where the name would be
-    }
+    // A failure leaves the loading bar where the name would be.
+    const tk::ErrorHandler barStays = [](std::exception_ptr error) { qInfo().noquote() << "creator not found: " + tk::describeError(error); };
+    auto asked = tk::guarded(this, m_ref.notifier(memberNotifierProvider).getMemberById(memberId));
+    const std::optional<Member> member = co_await tk::guardedCall(std::move(asked), barStays);
+    if (!member)
+        co_return;
     m_creators.insert(memberId, member->name);
     if (m_sheet && m_sheetCreatorId == memberId)
         m_sheet->setValue(QStringLiteral("createdBy"), member->name);

@@ -1,3 +1,4 @@
+#include "components/toast/failure_toast.h"
 #include "screens/materials/materials_preview_screen.h"
 
 #include "components/busy_overlay.h"
@@ -14,8 +15,8 @@
 #include "screens/materials/materials_preview_card_delegate.h"
 #include "screens/materials/stock_page_bar.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
@@ -135,19 +136,17 @@ QCoro::Task<> MaterialsPreviewScreen::confirm()
     qsizetype created = 0;
     {
         const QPointer<BusyOverlay> overlay = BusyOverlay::show(this);
-        try {
-            created = co_await CsvImportSteps::create(this, m_ref, m_rows, overlay);
-        } catch (const tk::ContextDestroyed &) {
-            throw;
-        } catch (const std::exception &error) {
-            if (overlay)
-                overlay->dismiss();
+        const tk::ErrorHandler failed = [this, toast = failureToast(CsvImportSteps::kFailed)](std::exception_ptr error) {
             setBusy(false);
-            AppToast::error(CsvImportSteps::kFailed, {.subtitle = QString::fromUtf8(error.what())});
-            co_return;
-        }
+            toast(error);
+        };
+        auto creating = CsvImportSteps::create(this, m_ref, m_rows, overlay);
+        const std::optional<qsizetype> made = co_await tk::guardedCall(std::move(creating), failed);
         if (overlay)
             overlay->dismiss();
+        if (!made)
+            co_return;
+        created = *made;
     }
     auto closing = tk::guarded(this, CsvDialogCard::open(this, new CsvAlertDialog({.icon = materialIcons::kCheckCircle,
                                                                                    .accent = colours::kSuccess,

@@ -24,9 +24,10 @@
 #include "screens/materials/stock_icons.h"
 #include "screens/materials/stock_page_bar.h"
 #include "screens/materials/stock_scan_button.h"
+#include "states/load_phase.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
@@ -44,9 +45,13 @@ namespace {
 
 constexpr int kStockEntryDescriptionLines = 4;
 
-QString stockEntryFailure(const std::exception &error)
+// The toast of a movement that was not saved; the screen may be saved again.
+tk::ErrorHandler stockEntryFailure(bool *saving)
 {
-    return QStringLiteral("Failed: ") + QString::fromUtf8(error.what());
+    return [saving](std::exception_ptr error) {
+        *saving = false;
+        AppToast::error(QStringLiteral("Failed: ") + tk::describeError(error));
+    };
 }
 
 } // namespace
@@ -282,37 +287,41 @@ QCoro::Task<> StockEntryScreen::saveEntry()
     const QString description = m_isManualEntry ? m_descriptionInput->toPlainText().trimmed() : m_description;
     const double quantity = readDecimal(m_quantityInput->text()).value_or(0);
     MaterialNotifier &holder = m_ref.notifier(materialNotifierProvider);
+    m_saving = true;
     if (m_isManualEntry) {
+        // A typed name of a kept material takes the stock in its measure and is never created
+        // again: the check needs the list, so a form opened before it came in loads it first.
+        if (m_ref.read(materialNotifierProvider).listPhase.kind != LoadPhase::Kind::loaded) {
+            auto listing = tk::guarded(this, holder.fetchMaterials());
+            co_await listing;
+        }
         if (std::optional<QString> conflict = measureTypeConflict(name, m_measureType, m_ref.read(materialNotifierProvider).materials)) {
+            m_saving = false;
             m_measureField->setError(std::move(conflict));
             co_return;
         }
     }
 
-    m_saving = true;
-    std::optional<StockTransaction> recorded;
-    try {
-        std::optional<MaterialModel> material = m_material;
-        if (m_isManualEntry) {
-            const MaterialModel typed = MaterialModel::create(name, description.isEmpty() ? std::nullopt : std::optional(description), m_measureType);
-            auto creating = tk::guarded(this, holder.createMaterial(typed));
-            material = co_await creating;
-        }
-        if (m_isStockIn) {
-            auto recording = tk::guarded(this, holder.stockIn(material->id.value_or(QString()), quantity));
-            recorded = co_await recording;
-        } else {
-            const QString batch = m_transaction ? m_transaction->barcode.value_or(QString()) : QString();
-            auto recording = tk::guarded(this, holder.stockOut(batch, quantity));
-            recorded = co_await recording;
-        }
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        m_saving = false;
-        AppToast::error(stockEntryFailure(error));
-        co_return;
+    const tk::ErrorHandler failed = stockEntryFailure(&m_saving);
+    std::optional<MaterialModel> material = m_material;
+    if (m_isManualEntry) {
+        const MaterialModel typed = MaterialModel::create(name, description.isEmpty() ? std::nullopt : std::optional(description), m_measureType);
+        auto creating = tk::guarded(this, holder.createMaterial(typed));
+        material = co_await tk::guardedCall(std::move(creating), failed);
+        if (!material)
+            co_return;
     }
+    std::optional<StockTransaction> recorded;
+    if (m_isStockIn) {
+        auto recording = tk::guarded(this, holder.stockIn(material->id.value_or(QString()), quantity));
+        recorded = co_await tk::guardedCall(std::move(recording), failed);
+    } else {
+        const QString batch = m_transaction ? m_transaction->barcode.value_or(QString()) : QString();
+        auto recording = tk::guarded(this, holder.stockOut(batch, quantity));
+        recorded = co_await tk::guardedCall(std::move(recording), failed);
+    }
+    if (!recorded)
+        co_return;
 
     tk::Navigator *navigator = tk::Navigator::of(this);
     if (navigator) {

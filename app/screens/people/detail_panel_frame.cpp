@@ -23,8 +23,6 @@ public:
         m_close = new IconBtn(QStringLiteral("closePanel"), AppIcon::Cross, QStringLiteral("Close panel"), std::move(close), theme, this);
     }
 
-    [[nodiscard]] IconBtn *closeButton() const { return m_close; }
-
 protected:
     void resizeEvent(QResizeEvent *) override { m_close->move(width() - kInset + space::k6 - m_close->width(), (height() - m_close->height()) / 2); }
 
@@ -78,11 +76,6 @@ DetailPanelFrame::DetailPanelFrame(Parts parts, ScreenTheme theme, QWidget *pare
     column->addWidget(m_head);
     column->addWidget(scroll, 1);
     column->addWidget(m_foot);
-}
-
-IconBtn *DetailPanelFrame::closeButton() const
-{
-    return m_head->closeButton();
 }
 
 void DetailPanelFrame::setBody(QWidget *body)

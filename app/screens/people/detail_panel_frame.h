@@ -14,8 +14,6 @@ class QVBoxLayout;
 
 namespace oz::people {
 
-class IconBtn;
-
 class DetailPanelFrame : public QWidget
 {
     Q_OBJECT
@@ -34,8 +32,6 @@ public:
     };
 
     DetailPanelFrame(Parts parts, ScreenTheme theme, QWidget *parent = nullptr);
-
-    [[nodiscard]] IconBtn *closeButton() const;
 
 protected:
     // Shows `body` in place of the one before, which is deleted.

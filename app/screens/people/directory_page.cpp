@@ -30,6 +30,11 @@ DirectoryPage::DirectoryPage(const QString &searchHint, DirectoryToolbar::Action
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_frame);
     m_frame->setToolbar(m_toolbar);
+    // A turn later: the page it is made as is whole, and its first frame, loading rows, is up.
+    QTimer::singleShot(0, this, [this] {
+        setFocus(Qt::OtherFocusReason);
+        loadList();
+    });
 }
 
 bool DirectoryPage::narrow() const
@@ -45,12 +50,6 @@ void DirectoryPage::showEvent(QShowEvent *event)
             m_watchedWindow->removeEventFilter(this);
         m_watchedWindow = window();
         m_watchedWindow->installEventFilter(this);
-    }
-    if (!m_loadAsked) {
-        m_loadAsked = true;
-        setFocus(Qt::OtherFocusReason);
-        // Once the first frame is up, so the loading rows show while the list is on its way.
-        QTimer::singleShot(0, this, [this] { loadList(); });
     }
     render();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // What every people directory page (members, clients) does the same way around its own list:
 // the directory frame with its toolbar, the phone form at a window 700 wide or less, a render
-// after each resize of the window (and after the shown event), the list asked for once the
-// first frame is up, keyboard focus when first shown, and a header or body built again only
-// when what it shows has changed. The page renders its list's values into those parts.
+// after each resize of the window (and after the shown event), the list asked for once, a turn
+// after the page is made (the loading rows show meanwhile), keyboard focus then, and a header
+// or body built again only when what it shows has changed. The page renders its list's values into those parts.
 #include "components/screen_theme.h"
 #include "screens/people/directory_header.h"
 #include "screens/people/directory_toolbar.h"
@@ -73,7 +73,6 @@ private:
     DirectoryToolbar *m_toolbar;
     DirectoryBodyChoice m_body;
     QPointer<QWidget> m_watchedWindow;
-    bool m_loadAsked = false;
     bool m_renderQueued = false;
 };
 

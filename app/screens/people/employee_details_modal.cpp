@@ -344,20 +344,10 @@ tk::Future<std::any> EmployeeDetailsModal::open(QWidget *context, EmployeeWithAt
     return navigator->showDialog(modal, {.name = QStringLiteral("employeeDetailsModal")});
 }
 
-int EmployeeDetailsModal::currentTab() const
-{
-    return m_pages->currentIndex();
-}
-
 void EmployeeDetailsModal::showTab(int index)
 {
     m_pages->setCurrentIndex(index);
     m_tabs[std::size_t(index)]->setChecked(true);
-}
-
-QAbstractButton *EmployeeDetailsModal::tabButton(int index) const
-{
-    return m_tabs.at(std::size_t(index));
 }
 
 QSize EmployeeDetailsModal::sizeHint() const

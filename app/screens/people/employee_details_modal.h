@@ -31,9 +31,7 @@ public:
     static tk::Future<std::any> open(QWidget *context, EmployeeWithAttendance employee, ScreenTheme theme = ScreenTheme::current());
 
     [[nodiscard]] const EmployeeWithAttendance &employee() const { return m_employee; }
-    [[nodiscard]] int currentTab() const;
     void showTab(int index);
-    [[nodiscard]] QAbstractButton *tabButton(int index) const;
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

@@ -122,6 +122,7 @@ InviteMemberScreen::InviteMemberScreen(tk::Ref ref, QWidget *parent)
     page->addLayout(m_stack, 1);
 
     auto *spinnerPage = new QWidget;
+    m_spinner->setObjectName(QStringLiteral("inviteSpinner"));
     auto *spinnerBox = new QVBoxLayout(spinnerPage);
     spinnerBox->addWidget(m_spinner, 0, Qt::AlignCenter);
     m_stack->addWidget(spinnerPage);
@@ -192,16 +193,6 @@ void InviteMemberScreen::renderRows(const std::vector<Invitation> &invitations)
         m_listColumn->addWidget(new InviteRow(invitation, std::move(onCancel)));
     }
     m_shown = invitations;
-}
-
-bool InviteMemberScreen::showsSpinner() const
-{
-    return m_stack->currentIndex() == 0;
-}
-
-bool InviteMemberScreen::showsEmptyState() const
-{
-    return m_list->findChild<EmptyInvites *>() != nullptr;
 }
 
 std::vector<InviteRow *> InviteMemberScreen::rows() const

@@ -39,9 +39,7 @@ public:
     [[nodiscard]] ComposeCard *composeCard() const { return m_compose; }
     [[nodiscard]] const std::optional<QString> &selectedRole() const { return m_role; }
     [[nodiscard]] bool sending() const { return m_sending; }
-    [[nodiscard]] bool showsSpinner() const;
     [[nodiscard]] InviteSectionHeader *sectionHeader() const { return m_header; }
-    [[nodiscard]] bool showsEmptyState() const;
     [[nodiscard]] std::vector<InviteRow *> rows() const;
 
 protected:

@@ -76,11 +76,6 @@ void RoleChip::setSelected(bool selected)
     update();
 }
 
-bool RoleChip::changing() const
-{
-    return m_look->state() == QAbstractAnimation::Running;
-}
-
 void RoleChip::paintEvent(QPaintEvent *)
 {
     const qreal on = m_look->state() == QAbstractAnimation::Running ? m_look->currentValue().toReal() : (m_selected ? 1.0 : 0.0);

@@ -31,7 +31,6 @@ public:
     void setSelected(bool selected);
     [[nodiscard]] const Role &role() const { return m_role; }
     [[nodiscard]] bool selected() const { return m_selected; }
-    [[nodiscard]] bool changing() const;
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

@@ -51,11 +51,6 @@ void RoleCard::setSelected(bool selected)
     update();
 }
 
-bool RoleCard::changing() const
-{
-    return m_look->state() == QAbstractAnimation::Running;
-}
-
 void RoleCard::paintEvent(QPaintEvent *)
 {
     const T t(m_theme);

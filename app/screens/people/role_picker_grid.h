@@ -31,7 +31,6 @@ public:
     [[nodiscard]] const Role &role() const { return m_role; }
     [[nodiscard]] bool selected() const { return m_selected; }
     [[nodiscard]] bool hovered() const { return m_hover.isOn(); }
-    [[nodiscard]] bool changing() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

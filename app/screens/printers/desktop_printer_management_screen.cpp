@@ -300,11 +300,6 @@ const std::vector<PrinterBoardEntry> &DesktopPrinterManagementScreen::entries() 
     return m_model->rows();
 }
 
-PrinterBoardMessage *DesktopPrinterManagementScreen::shownMessage() const
-{
-    return qobject_cast<PrinterBoardMessage *>(m_faces->currentWidget());
-}
-
 int DesktopPrinterManagementScreen::watchedTasks() const
 {
     return m_watches->watchCount();

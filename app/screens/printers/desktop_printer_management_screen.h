@@ -61,7 +61,6 @@ public:
     [[nodiscard]] PrinterTopBar *topBar() const { return m_topBar; }
     [[nodiscard]] PrinterSidePanel *sidePanel() const { return m_panel; }
     [[nodiscard]] PrinterFloorPlanView *floorPlan() const { return m_floorPlan; }
-    [[nodiscard]] PrinterBoardMessage *shownMessage() const;
     // The card menu while it is open.
     [[nodiscard]] PrinterCardMenu *openMenu() const { return m_menu && m_menu->isOpen() ? m_menu.data() : nullptr; }
     [[nodiscard]] int watchedTasks() const;

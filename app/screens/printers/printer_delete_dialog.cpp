@@ -104,11 +104,6 @@ PrinterDeleteDialog::PrinterDeleteDialog(QString printerName, std::function<QCor
     column->addLayout(buttons);
 }
 
-QString PrinterDeleteDialog::errorText() const
-{
-    return m_errorRow->isVisible() || !m_error->text().isEmpty() ? m_error->text() : QString();
-}
-
 QSize PrinterDeleteDialog::sizeHint() const
 {
     return sizeHintAtWidth(*this, kWidth);

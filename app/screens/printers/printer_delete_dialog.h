@@ -29,7 +29,6 @@ public:
     PrinterDeleteDialog(QString printerName, std::function<QCoro::Task<>()> onConfirm, ScreenTheme theme, QWidget *parent = nullptr);
 
     [[nodiscard]] bool isDeleting() const { return m_deleting; }
-    [[nodiscard]] QString errorText() const;
     [[nodiscard]] RoleButton *deleteButton() const { return m_delete; }
     [[nodiscard]] RoleButton *cancelButton() const { return m_cancel; }
     [[nodiscard]] RoleButton *closeButton() const { return m_close; }

@@ -169,7 +169,6 @@ public:
         update();
     }
 
-    [[nodiscard]] QString title() const { return m_name->text(); }
     [[nodiscard]] std::vector<PrinterPill *> chips() const
     {
         std::vector<PrinterPill *> shown;
@@ -352,16 +351,6 @@ std::vector<PrinterDetailsPanel::Stat> PrinterDetailsPanel::activity() const
     for (const BigStat *tile : m_stats)
         stats.push_back(tile->stat());
     return stats;
-}
-
-QString PrinterDetailsPanel::title() const
-{
-    return m_top->title();
-}
-
-bool PrinterDetailsPanel::showsSpinner() const
-{
-    return m_statusNote->currentIndex() == 1;
 }
 
 void PrinterDetailsPanel::paintEvent(QPaintEvent *)

@@ -58,8 +58,6 @@ public:
     // The chips under the names, in order.
     [[nodiscard]] std::vector<PrinterPill *> chips() const;
     [[nodiscard]] std::vector<Stat> activity() const;
-    [[nodiscard]] QString title() const;
-    [[nodiscard]] bool showsSpinner() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

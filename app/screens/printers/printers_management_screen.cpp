@@ -214,11 +214,6 @@ QWidget *PrintersManagementScreen::buildEmptyState()
     return empty;
 }
 
-bool PrintersManagementScreen::showsEmptyState() const
-{
-    return m_content->currentIndex() == 1;
-}
-
 void PrintersManagementScreen::setView(FleetView view)
 {
     m_view = std::move(view);

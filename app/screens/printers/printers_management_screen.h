@@ -50,7 +50,6 @@ public:
     [[nodiscard]] QLabel *emptyMessage() const { return m_emptyMessage; }
     [[nodiscard]] RoleButton *emptyAddButton() const { return m_emptyAdd; }
     [[nodiscard]] RoleButton *floatingAddButton() const { return m_floatingAdd; }
-    [[nodiscard]] bool showsEmptyState() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

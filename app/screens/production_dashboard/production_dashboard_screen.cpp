@@ -1,3 +1,4 @@
+#include "notifiers/await_keeping_failure.h"
 #include "screens/production_dashboard/production_dashboard_screen.h"
 
 #include "components/dashboard/dash_empty_state.h"
@@ -28,7 +29,6 @@
 #include "screens/production_dashboard/production_printer_card_delegate.h"
 #include "screens/production_dashboard/production_schedule_card_delegate.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
@@ -229,23 +229,22 @@ LoadPhase ProductionDashboardScreen::phase() const
 
 QCoro::Task<> ProductionDashboardScreen::runLoads()
 {
-    try {
-        auto projects = tk::guarded(this, m_ref.notifier(projectNotifierProvider).load());
-        co_await projects;
-        auto printers = tk::guarded(this, m_ref.notifier(printerNotifierProvider).fetchPrinters());
-        co_await printers;
-        auto materials = tk::guarded(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
-        co_await materials;
-        auto tasks = tk::guarded(this, m_ref.notifier(taskNotifierProvider).loadAll());
-        co_await tasks;
-        auto today = tk::guarded(this, m_ref.notifier(taskNotifierProvider).fetchProductionScheduleToday());
-        co_await today;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
-        // The later loads are not made; the failed holder's phase shows in the banner, and the
-        // page keeps what the holders hold.
-    }
+    // After a failure the later loads are not made; the failed holder's phase shows in the
+    // banner, and the page keeps what the holders hold.
+    auto projects = awaitKeepingFailure(this, m_ref.notifier(projectNotifierProvider).load());
+    if (!co_await projects)
+        co_return;
+    auto printers = awaitKeepingFailure(this, m_ref.notifier(printerNotifierProvider).fetchPrinters());
+    if (!co_await printers)
+        co_return;
+    auto materials = awaitKeepingFailure(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
+    if (!co_await materials)
+        co_return;
+    auto tasks = awaitKeepingFailure(this, m_ref.notifier(taskNotifierProvider).loadAll());
+    if (!co_await tasks)
+        co_return;
+    auto today = awaitKeepingFailure(this, m_ref.notifier(taskNotifierProvider).fetchProductionScheduleToday());
+    (void)co_await today;
 }
 
 void ProductionDashboardScreen::render()

@@ -38,7 +38,7 @@ DocumentsSection::DocumentsSection(SectionActions actions, bool compact, ScreenT
                            .lines = 4,
                            .onChanged = [this] { renderSaveBar(); }},
                           this->theme()))
-    , m_logo(new LogoRow(this->actions().loadLogo, [this] { pickLogo(); }, [this] { removeLogo(); }, compact, this->theme()))
+    , m_logo(new LogoRow(this->actions().followLogo, [this] { pickLogo(); }, [this] { removeLogo(); }, compact, this->theme()))
 {
     keepAcrossRebuilds({m_address, m_logo});
 }

@@ -5,9 +5,6 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/settings/settings_icons.h"
 
-#include <toolkit/async/guarded.h>
-#include <toolkit/async/launch.h>
-
 #include <QBuffer>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -35,8 +32,8 @@ QImage logoImageFrom(QByteArray bytes, qreal pixelRatio)
 
 } // namespace
 
-LogoPreview::LogoPreview(LoadLogo load, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_load(std::move(load)), m_theme(std::move(theme)), m_spinner(new ProgressRing(colours::kPrimary, 2, 22, m_theme))
+LogoPreview::LogoPreview(FollowLogo follow, ScreenTheme theme, QWidget *parent)
+    : QWidget(parent), m_follow(std::move(follow)), m_theme(std::move(theme)), m_spinner(new ProgressRing(colours::kPrimary, 2, 22, m_theme))
 {
     setObjectName(QStringLiteral("logoPreview"));
     setFixedSize(kSide, kSide);
@@ -52,11 +49,20 @@ void LogoPreview::display(bool busy, const std::optional<QString> &address)
     m_spinner->setVisible(busy);
     if (address != m_address) {
         m_address = address;
-        m_fetched = false;
+        m_logo.close();
+        m_bytes = tk::AsyncValue<QByteArray>::loading();
         m_image = {};
-        if (m_address && m_load)
-            tk::launch(this, fetch(*m_address));
+        if (m_address && m_follow)
+            m_logo = m_follow(*m_address, this, [this](const tk::AsyncValue<QByteArray> &bytes) { renderLogo(bytes); });
     }
+    update();
+}
+
+void LogoPreview::renderLogo(const tk::AsyncValue<QByteArray> &bytes)
+{
+    // A failed read shows as the torn picture; the section works on without it.
+    m_bytes = bytes;
+    m_image = bytes.value() && !bytes.isLoading() && !bytes.hasError() ? logoImageFrom(*bytes.value(), devicePixelRatioF()) : QImage();
     update();
 }
 
@@ -66,25 +72,9 @@ LogoPreview::Shows LogoPreview::shows() const
         return Shows::spinner;
     if (!m_address)
         return Shows::placeholder;
-    if (!m_fetched)
+    if (m_bytes.isLoading())
         return Shows::fetching;
     return m_image.isNull() ? Shows::broken : Shows::image;
-}
-
-QCoro::Task<> LogoPreview::fetch(QString address)
-{
-    QImage image;
-    try {
-        const QByteArray bytes = co_await tk::guarded(this, m_load(address));
-        image = logoImageFrom(bytes, devicePixelRatioF());
-    } catch (const std::exception &) {
-        // Shown as the torn picture; the section works on without it.
-    }
-    if (m_address != address)
-        co_return;
-    m_image = std::move(image);
-    m_fetched = true;
-    update();
 }
 
 void LogoPreview::paintEvent(QPaintEvent *)

@@ -2,10 +2,13 @@
 // The company logo's square preview, 76 across: a spinner while the logo changes, a picture
 // placeholder when there is none, else the image found at its address fitted inside (read by
 // QImageReader, WebP included where Qt's image plug-ins are installed), or a torn picture when
-// it cannot be fetched or read.
+// it cannot be fetched or read. The bytes come from the holder the page hands it to follow.
 #include "components/screen_theme.h"
 
-#include <QCoro/QCoroTask>
+#include <toolkit/state/async_value.h>
+#include <toolkit/state/provider_subscription.h>
+
+#include <QByteArray>
 #include <QImage>
 #include <QWidget>
 
@@ -25,9 +28,10 @@ class LogoPreview final : public QWidget
 public:
     static constexpr int kSide = 76;
     enum class Shows { spinner, placeholder, fetching, image, broken };
-    using LoadLogo = std::function<QCoro::Task<QByteArray>(QString url)>;
+    using FollowLogo = std::function<tk::ProviderSubscription(const QString &url, QObject *context,
+                                                              std::function<void(const tk::AsyncValue<QByteArray> &)> render)>;
 
-    LogoPreview(LoadLogo load, ScreenTheme theme, QWidget *parent = nullptr);
+    LogoPreview(FollowLogo follow, ScreenTheme theme, QWidget *parent = nullptr);
 
     // Busy: the spinner; otherwise the logo at `address`, or the placeholder when there is none.
     // An address already shown is not fetched again.
@@ -39,14 +43,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QCoro::Task<> fetch(QString address);
+    void renderLogo(const tk::AsyncValue<QByteArray> &bytes);
 
-    LoadLogo m_load;
+    FollowLogo m_follow;
     ScreenTheme m_theme;
     ProgressRing *m_spinner;
     bool m_busy = false;
     std::optional<QString> m_address;
-    bool m_fetched = false;
+    tk::ProviderSubscription m_logo;
+    // The holder's answer for the address shown, and the picture read from it.
+    tk::AsyncValue<QByteArray> m_bytes = tk::AsyncValue<QByteArray>::loading();
     QImage m_image;
 };
 

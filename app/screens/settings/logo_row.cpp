@@ -10,12 +10,12 @@
 
 namespace oz::settings {
 
-LogoRow::LogoRow(LogoPreview::LoadLogo load, std::function<void()> pick, std::function<void()> remove, bool compact, ScreenTheme theme,
+LogoRow::LogoRow(LogoPreview::FollowLogo follow, std::function<void()> pick, std::function<void()> remove, bool compact, ScreenTheme theme,
                  QWidget *parent)
     : QWidget(parent)
     , m_pick(std::move(pick))
     , m_onRemove(std::move(remove))
-    , m_preview(new LogoPreview(std::move(load), theme))
+    , m_preview(new LogoPreview(std::move(follow), theme))
     , m_buttons(new QWidget)
     , m_upload(new Button(QStringLiteral("uploadLogoButton"), QStringLiteral("Upload logo"), AppIcon::Upload, {}, ButtonStyle::outline, theme))
     , m_remove(new Button(QStringLiteral("removeLogoButton"), QStringLiteral("Remove"), std::nullopt, {}, ButtonStyle::ghostDanger, theme))

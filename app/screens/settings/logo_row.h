@@ -28,7 +28,7 @@ class LogoRow final : public QWidget
     Q_OBJECT
 
 public:
-    LogoRow(LogoPreview::LoadLogo load, std::function<void()> pick, std::function<void()> remove, bool compact, ScreenTheme theme,
+    LogoRow(LogoPreview::FollowLogo follow, std::function<void()> pick, std::function<void()> remove, bool compact, ScreenTheme theme,
             QWidget *parent = nullptr);
 
     void render(const LogoRowState &state);

@@ -1,12 +1,14 @@
 #pragma once
 // What the settings page hands every section, as one record: its two toasts, its question, its
 // sign-out and the action run after the profile was saved, the account's two requests, and the
-// organization's requests and its logo's reader. The page fills it from its holders; tests
+// organization's requests and its logo's follower. The page fills it from its holders; tests
 // give recording ones.
 #include "core/models/organization.h"
 #include "core/models/user.h"
 
 #include <toolkit/async/future.h>
+#include <toolkit/state/async_value.h>
+#include <toolkit/state/provider_subscription.h>
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -35,8 +37,11 @@ struct SectionActions {
     // The holder publishes the organization with its new logo, or without one.
     std::function<QCoro::Task<>(QString fileName, QByteArray bytes)> uploadLogo;
     std::function<QCoro::Task<>()> removeLogo;
-    // The bytes found at the logo's address.
-    std::function<QCoro::Task<QByteArray>(QString url)> loadLogo;
+    // Follows the bytes found at the logo's address, as their holder loads them, until the
+    // context goes or the subscription is closed.
+    std::function<tk::ProviderSubscription(const QString &url, QObject *context,
+                                           std::function<void(const tk::AsyncValue<QByteArray> &)> render)>
+        followLogo;
 };
 
 } // namespace oz::settings

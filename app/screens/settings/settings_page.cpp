@@ -171,7 +171,9 @@ SectionActions SettingsPage::sectionActions()
                 return ref.notifier(organizationNotifierProvider).updateProfileImage(std::move(fileName), std::move(bytes));
             },
             .removeLogo = [ref] { return ref.notifier(organizationNotifierProvider).removeProfileImage(); },
-            .loadLogo = [ref](QString url) { return fetchOrganizationLogo(ref, std::move(url)); }};
+            .followLogo = [ref](const QString &url, QObject *context, std::function<void(const tk::AsyncValue<QByteArray> &)> render) {
+                return ref.watch(organizationLogoProvider(url), context, std::move(render));
+            }};
 }
 
 QWidget *SettingsPage::buildSection(Section section, bool compact)

@@ -24,8 +24,8 @@
 #include "screens/task_panel/detail_panel.h"
 #include "self_update/follow_update_check.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/layout/layout.h>
 #include <toolkit/navigation/unsaved_work.h>
@@ -327,19 +327,16 @@ void AdminDesktopDashboardScreen::resolveSelectedTask()
 
 QCoro::Task<> AdminDesktopDashboardScreen::fetchSelectedTask(int taskId, TaskFilter filter)
 {
-    TaskRow fetched;
-    try {
-        TaskCacheNotifier &cache = m_ref.notifier(taskCacheProvider(filter));
-        auto fetching = cache.getTaskById(taskId);
-        fetched = co_await tk::guarded(this, std::move(fetching));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        co_return; // the cache printed it; the placeholder stays until the selection changes
-    }
+    // The cache prints a failure; the placeholder stays until the selection changes.
+    const tk::ErrorHandler printedByTheCache = [](std::exception_ptr) {};
+    TaskCacheNotifier &cache = m_ref.notifier(taskCacheProvider(filter));
+    auto fetching = tk::guarded(this, cache.getTaskById(taskId));
+    const std::optional<TaskRow> fetched = co_await tk::guardedCall(std::move(fetching), printedByTheCache);
+    if (!fetched)
+        co_return;
     SelectedTaskView *view = m_panel->taskView();
     if (view && view->taskId() == taskId)
-        view->setTask(fetched);
+        view->setTask(*fetched);
 }
 
 QCoro::Task<> AdminDesktopDashboardScreen::startUpLoads()

@@ -260,14 +260,10 @@ RoleButton *TaskScreen::scheduleButton() const
 
 void TaskScreen::fetchMissingTask()
 {
-    if (m_fetching || m_fetched)
+    if (m_fetch.isActive())
         return;
-    m_fetching = true;
     m_fetch = m_ref.watch(taskByIdProvider(m_taskId), this, [this](const tk::AsyncValue<TaskRow> &answer) {
-        if (answer.isLoading())
-            return;
-        m_fetched = true;
-        m_fetchError = answer.hasError() ? std::optional(answer.errorMessage()) : std::nullopt;
+        m_fetchAnswer = answer;
         if (answer.value() && *answer.value()) {
             m_fetchedTask = *answer.value();
             if (!m_task)
@@ -280,11 +276,12 @@ void TaskScreen::fetchMissingTask()
 void TaskScreen::render()
 {
     if (!m_task) {
-        m_face = m_fetched ? Face::missing : Face::loading;
-        m_faces->setCurrentIndex(m_fetched ? kTaskFaceMissing : kTaskFaceLoading);
+        const bool answered = !m_fetchAnswer.isLoading();
+        m_face = answered ? Face::missing : Face::loading;
+        m_faces->setCurrentIndex(answered ? kTaskFaceMissing : kTaskFaceLoading);
         m_more->hide();
-        m_missingText->setText(m_fetchError ? QStringLiteral("Couldn’t load this task\n") + *m_fetchError
-                                            : QStringLiteral("This task no longer exists"));
+        m_missingText->setText(m_fetchAnswer.hasError() ? QStringLiteral("Couldn’t load this task\n") + m_fetchAnswer.errorMessage()
+                                                        : QStringLiteral("This task no longer exists"));
         return;
     }
     m_face = Face::shown;

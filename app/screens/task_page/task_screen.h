@@ -14,6 +14,7 @@
 #include "enums/task_status.h"
 #include "states/project_state.h"
 
+#include <toolkit/state/async_value.h>
 #include <toolkit/state/provider_subscription.h>
 #include <toolkit/state/ref.h>
 
@@ -97,10 +98,10 @@ private:
     TaskRow m_task;
     // The task as fetched by id when the holder lacked it, then as the holder last had it.
     TaskRow m_fetchedTask;
+    // The fetch by id as its provider hands it, asked at most once (while m_fetch is active);
+    // loading until then, which the skeleton shows.
     tk::ProviderSubscription m_fetch;
-    bool m_fetching = false;
-    bool m_fetched = false;
-    std::optional<QString> m_fetchError;
+    tk::AsyncValue<TaskRow> m_fetchAnswer = tk::AsyncValue<TaskRow>::loading();
     ProjectState m_projects;
     std::vector<Printer> m_printers;
     std::vector<MaterialModel> m_materials;

@@ -10,8 +10,8 @@
 #include "screens/task_panel/image_preview_body.h"
 #include "screens/task_panel/text_preview_body.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/channels/host_file_selector.h>
 
@@ -37,12 +37,16 @@ std::vector<PickedFile> pickedFilesAt(const QStringList &paths)
     return picked;
 }
 
-void writeSavedFile(const QString &path, const QByteArray &bytes)
+// Written whole or not at all: a file already there is replaced only by the complete copy.
+[[nodiscard]] bool writeSavedFile(const QString &path, const QByteArray &bytes)
 {
-    // Written whole or not at all: a file already there is replaced only by the complete copy.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("Could not write " + path.toStdString() + ": " + file.errorString().toStdString());
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void tellSaveFailed()
+{
+    AppToast::error(QStringLiteral("Couldn't save the file – try again."));
 }
 
 } // namespace
@@ -130,21 +134,16 @@ void AttachmentsSection::pickFiles()
 
 QCoro::Task<> AttachmentsSection::pickAndUpload()
 {
-    try {
-        auto picking = tk::guarded(this, tk::host::openFilePaths({}));
-        const QStringList paths = co_await picking;
-        const PickedFiles picked = splitPickedFiles(pickedFilesAt(paths));
-        if (!picked.skippedNames.isEmpty())
-            AppToast::warning(skippedFilesWarning(picked.skippedNames));
-        if (!picked.paths.isEmpty()) {
-            auto uploading = tk::guarded(this, m_actions.upload(picked.paths));
-            co_await uploading;
-        }
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        setBusy(false);
-        throw;
+    // A failure goes on to the launch, which reports it; the section is idle again first.
+    const tk::ErrorHandler idle = [this](std::exception_ptr) { setBusy(false); };
+    auto picking = tk::guarded(this, tk::host::openFilePaths({}));
+    const QStringList paths = *co_await tk::guardedCall(std::move(picking), idle, tk::AfterFailure::rethrow);
+    const PickedFiles picked = splitPickedFiles(pickedFilesAt(paths));
+    if (!picked.skippedNames.isEmpty())
+        AppToast::warning(skippedFilesWarning(picked.skippedNames));
+    if (!picked.paths.isEmpty()) {
+        auto uploading = tk::guarded(this, m_actions.upload(picked.paths));
+        (void)co_await tk::guardedCall(std::move(uploading), idle, tk::AfterFailure::rethrow);
     }
     setBusy(false);
 }
@@ -177,20 +176,19 @@ void AttachmentsSection::saveAttachment(const TaskAttachment &attachment)
 
 QCoro::Task<> AttachmentsSection::download(TaskAttachment attachment)
 {
-    try {
-        auto asking = tk::guarded(this, tk::host::saveFilePath(attachment.fileName, {}, QStringLiteral("Save file")));
-        const std::optional<QString> path = co_await asking;
-        if (!path)
-            co_return;
-        auto fetching = tk::guarded(this, m_actions.download(attachment.url));
-        const QByteArray bytes = co_await fetching;
-        writeSavedFile(*path, bytes);
-        AppToast::success(QStringLiteral("Saved to ") + *path);
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
-        AppToast::error(QStringLiteral("Couldn't save the file – try again."));
-    }
+    const tk::ErrorHandler failed = [](std::exception_ptr) { tellSaveFailed(); };
+    auto asking = tk::guarded(this, tk::host::saveFilePath(attachment.fileName, {}, QStringLiteral("Save file")));
+    const std::optional<std::optional<QString>> path = co_await tk::guardedCall(std::move(asking), failed);
+    if (!path || !*path)
+        co_return;
+    auto fetching = tk::guarded(this, m_actions.download(attachment.url));
+    const std::optional<QByteArray> bytes = co_await tk::guardedCall(std::move(fetching), failed);
+    if (!bytes)
+        co_return;
+    if (writeSavedFile(**path, *bytes))
+        AppToast::success(QStringLiteral("Saved to ") + **path);
+    else
+        tellSaveFailed();
 }
 
 } // namespace oz

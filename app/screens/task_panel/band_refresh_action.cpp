@@ -3,8 +3,8 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/task_panel/panel_icons.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QPainter>
@@ -52,14 +52,10 @@ void BandRefreshAction::tap()
 
 QCoro::Task<> BandRefreshAction::runRefresh()
 {
-    try {
-        auto refreshing = tk::guarded(this, m_refresh());
-        co_await refreshing;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        // The section reports its own failures; the action only becomes idle again.
-    }
+    // The section reports its own failures; the action only becomes idle again.
+    const tk::ErrorHandler reportedBySection = [](std::exception_ptr) {};
+    auto refreshing = tk::guarded(this, m_refresh());
+    (void)co_await tk::guardedCall(std::move(refreshing), reportedBySection);
     m_busy = false;
     update();
 }

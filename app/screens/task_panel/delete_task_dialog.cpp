@@ -19,10 +19,9 @@
 #include "providers/task_cache_provider.h"
 #include "providers/task_provider.h"
 #include "screens/task_panel/panel_icons.h"
-#include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 #include <toolkit/navigation/typed_routes.h>
@@ -212,21 +211,18 @@ QWidget *deletedTaskCard(const tk::Ref &ref, const Task &task, QObject *watcher,
 // card closes the question, and a delete that then succeeds still reports it.
 QCoro::Task<> deleteTaskAndReport(tk::Ref ref, int taskId, QPointer<DeleteTaskDialog> dialog, std::function<void()> onDeleted)
 {
-    try {
-        TaskNotifier &tasks = ref.notifier(taskNotifierProvider);
-        auto deleting = tk::guarded(&tasks, TaskCacheProvider::deleteTask(ref, taskId));
-        co_await deleting;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        qWarning().noquote() << "failed to delte task " + QString::number(taskId) + QStringLiteral(": ") + textOf(error);
+    const tk::ErrorHandler failed = [taskId, dialog](std::exception_ptr error) {
+        qWarning().noquote() << "failed to delete task " + QString::number(taskId) + QStringLiteral(": ") + tk::describeError(error);
         if (dialog) {
             dialog->showIdle();
             AppToast::show(QStringLiteral("Failed to delete task"), ToastTone::error,
                            {.icon = ToastIcon::exclamationCircle, .subtitle = QStringLiteral("Please try again")});
         }
+    };
+    TaskNotifier &tasks = ref.notifier(taskNotifierProvider);
+    auto deleting = tk::guarded(&tasks, TaskCacheProvider::deleteTask(ref, taskId));
+    if (!co_await tk::guardedCall(std::move(deleting), failed))
         co_return;
-    }
     if (dialog)
         dialog->closeWith(true);
     if (onDeleted)

@@ -1,3 +1,4 @@
+#include "components/toast/failure_toast.h"
 #include "screens/task_panel/detail_panel.h"
 
 #include "components/form_kit/ghost_text_field.h"
@@ -24,10 +25,9 @@
 #include "screens/task_panel/panel_tabs.h"
 #include "screens/task_panel/panel_toolbar.h"
 #include "screens/task_panel/task_cell_saves.h"
-#include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/unsaved_work.h>
 
@@ -339,24 +339,22 @@ QCoro::Task<> DetailPanel::saveEdit(TaskRow task, std::optional<QString> name, s
 
 QCoro::Task<bool> DetailPanel::sendEdit(TaskRow task, std::optional<QString> name, std::optional<DateTime> date)
 {
-    try {
-        TaskCacheNotifier &cache = m_ref.notifier(taskCacheProvider(TaskFilter{}));
-        auto saving = tk::guarded(this, cache.update(task, {.name = name, .date = date}));
-        co_await saving;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        AppToast::error(QStringLiteral("Couldn’t save the task"), {textOf(error)});
+    const tk::ErrorHandler failed = [this, task, restoreName = name.has_value(), restoreDate = date.has_value(),
+                                      toast = failureToast(QStringLiteral("Couldn’t save the task"))](std::exception_ptr error) {
+        toast(error);
         // The field shows what is stored again, unless the panel shows another task by now.
         if (m_task->id() == task->id()) {
             const TaskRow stored = storedCopy();
-            if (name)
+            if (restoreName)
                 m_header->restoreName(stored->name);
-            if (date)
+            if (restoreDate)
                 m_overview->showDate(*stored);
         }
+    };
+    TaskCacheNotifier &cache = m_ref.notifier(taskCacheProvider(TaskFilter{}));
+    auto saving = tk::guarded(this, cache.update(task, {.name = name, .date = date}));
+    if (!co_await tk::guardedCall(std::move(saving), failed))
         co_return false;
-    }
     if (m_task->id() == task->id()) {
         adopt(withChange(m_task, [&name, &date](Task &saved) {
             if (name)

@@ -11,10 +11,9 @@
 #include "screens/task_panel/attachment_rules.h"
 #include "screens/task_panel/files_tab.h"
 #include "screens/task_panel/overview_tab.h"
-#include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/channels/host_url_launcher.h>
 
@@ -71,17 +70,12 @@ void DetailPanel::showAttachments(std::vector<TaskAttachment> attachments)
 QCoro::Task<> DetailPanel::loadAttachments()
 {
     const int taskId = m_task->id();
-    std::vector<TaskAttachment> loaded;
-    try {
-        auto loading = tk::guarded(this, loadTaskAttachments(m_ref, taskId));
-        loaded = co_await loading;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
-        co_return; // the list stays as it was
-    }
-    if (m_task->id() == taskId)
-        showAttachments(std::move(loaded));
+    // A failure leaves the list as it was; the panel's reload is its retry.
+    const tk::ErrorHandler keepList = [](std::exception_ptr error) { qInfo().noquote() << "attachments not loaded: " + tk::describeError(error); };
+    auto loading = tk::guarded(this, loadTaskAttachments(m_ref, taskId));
+    std::optional<std::vector<TaskAttachment>> loaded = co_await tk::guardedCall(std::move(loading), keepList);
+    if (loaded && m_task->id() == taskId)
+        showAttachments(std::move(*loaded));
 }
 
 QCoro::Task<> DetailPanel::onUploadAttachments(QStringList paths, bool isSpecSheet, std::vector<PrintSpec> printSpecs)
@@ -127,20 +121,19 @@ QCoro::Task<DetailPanel::UploadOutcome> DetailPanel::uploadOne(int taskId, QStri
                                                          .uploadedByName = m_user ? m_user->name : QStringLiteral("You"),
                                                          .isSpecSheet = isSpecSheet},
                                                         DateTime::now())));
-    try {
-        auto uploading = tk::guarded(this, uploadTaskAttachment(m_ref, taskId, path, isSpecSheet, std::move(printSpecs)));
-        const TaskAttachment stored = co_await uploading;
-        showAttachments(withRowReplaced(m_attachments, temporaryId, stored));
-        if (m_host.onReload)
-            m_host.onReload();
-        co_return UploadOutcome{.stored = stored};
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        qInfo().noquote() << "error caught while trying to upload: " + textOf(error);
+    // A failed upload shows on its row, with its retry.
+    const tk::ErrorHandler markFailed = [this, temporaryId](std::exception_ptr error) {
+        qInfo().noquote() << "error caught while trying to upload: " + tk::describeError(error);
         showAttachments(withUploadFailed(m_attachments, temporaryId));
-    }
-    co_return UploadOutcome{};
+    };
+    auto uploading = tk::guarded(this, uploadTaskAttachment(m_ref, taskId, path, isSpecSheet, std::move(printSpecs)));
+    const std::optional<TaskAttachment> stored = co_await tk::guardedCall(std::move(uploading), markFailed);
+    if (!stored)
+        co_return UploadOutcome{};
+    showAttachments(withRowReplaced(m_attachments, temporaryId, *stored));
+    if (m_host.onReload)
+        m_host.onReload();
+    co_return UploadOutcome{.stored = *stored};
 }
 
 QCoro::Task<> DetailPanel::takeStoredSheet(int taskId, int sheetId, TaskAttachment stored)
@@ -191,17 +184,13 @@ QCoro::Task<bool> DetailPanel::removeAttachment(TaskAttachment attachment)
     // A row the server never stored (an upload that failed) has nothing to delete there.
     if (attachment.id < 0)
         co_return true;
-    try {
-        auto deleting = tk::guarded(this, deleteTaskAttachment(m_ref, taskId, attachment.id));
-        co_await deleting;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
+    // A refused deletion puts the row back.
+    const tk::ErrorHandler putBack = [this, taskId, kept](std::exception_ptr) {
         if (m_task->id() == taskId)
-            showAttachments(std::move(kept));
-        co_return false;
-    }
-    co_return true;
+            showAttachments(kept);
+    };
+    auto deleting = tk::guarded(this, deleteTaskAttachment(m_ref, taskId, attachment.id));
+    co_return co_await tk::guardedCall(std::move(deleting), putBack);
 }
 
 void DetailPanel::onOpenAttachment(const TaskAttachment &attachment)

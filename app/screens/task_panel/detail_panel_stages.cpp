@@ -2,6 +2,7 @@
 // moving back through the menu, and wrapping up the print of a task whose billing was
 // cancelled. Each checks the billing lock first, asks the task cache, reports with a toast,
 // and touches the panel after a wait only while it is still shown.
+#include "components/toast/failure_toast.h"
 #include "screens/task_panel/detail_panel.h"
 
 #include "components/toast/app_toast.h"
@@ -12,10 +13,9 @@
 #include "screens/task_panel/stage_back_menu.h"
 #include "screens/task_panel/stage_back_rules.h"
 #include "states/stage_move_rules.h"
-#include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <utility>
@@ -75,16 +75,11 @@ void DetailPanel::onAdvanceTask(bool mayAdvance, std::optional<TaskStatus> newSt
 
 QCoro::Task<> DetailPanel::advance(TaskRow task, std::optional<TaskStatus> newStage)
 {
-    try {
-        co_await progressTaskStage(task, newStage);
-        // A plain advance leaves the task to its host; a chosen milestone shows at once.
-        if (newStage)
-            showMovedStage(task->id(), *newStage);
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        AppToast::error(QStringLiteral("Couldn’t move the task"), {textOf(error)});
-    }
+    const tk::ErrorHandler failed = failureToast(QStringLiteral("Couldn’t move the task"));
+    auto progressing = progressTaskStage(task, newStage);
+    // A plain advance leaves the task to its host; a chosen milestone shows at once.
+    if (co_await tk::guardedCall(std::move(progressing), failed) && newStage)
+        showMovedStage(task->id(), *newStage);
     m_advancing = false;
     render();
 }
@@ -148,15 +143,10 @@ void DetailPanel::stageBackTo(TaskStatus status)
 
 QCoro::Task<> DetailPanel::moveBack(TaskRow task, TaskStatus status)
 {
-    try {
-        auto moving = tk::guarded(this, TaskCacheProvider::setTaskState(m_ref, task->id(), status, std::nullopt, false));
-        co_await moving;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        AppToast::error(QStringLiteral("Couldn’t move the task back"), {textOf(error)});
+    const tk::ErrorHandler failed = failureToast(QStringLiteral("Couldn’t move the task back"));
+    auto moving = tk::guarded(this, TaskCacheProvider::setTaskState(m_ref, task->id(), status, std::nullopt, false));
+    if (!co_await tk::guardedCall(std::move(moving), failed))
         co_return;
-    }
     showMovedStage(task->id(), status);
     if (m_host.onTaskChanged)
         m_host.onTaskChanged();
@@ -174,9 +164,9 @@ void DetailPanel::wrapUpCancelledPrint(TaskStatus target)
 QCoro::Task<> DetailPanel::wrapUp(TaskRow task, TaskStatus target)
 {
     const bool finished = target == TaskStatus::printingCompleted;
-    try {
-        auto moving = tk::guarded(this, TaskCacheProvider::setTaskState(m_ref, task->id(), target, std::nullopt, finished));
-        co_await moving;
+    const tk::ErrorHandler failed = failureToast(QStringLiteral("Couldn’t update the print job"));
+    auto moving = tk::guarded(this, TaskCacheProvider::setTaskState(m_ref, task->id(), target, std::nullopt, finished));
+    if (co_await tk::guardedCall(std::move(moving), failed)) {
         showMovedStage(task->id(), target);
         if (finished)
             AppToast::success(QStringLiteral("Printing complete"), {QStringLiteral("Off the printer; billing stays cancelled")});
@@ -184,10 +174,6 @@ QCoro::Task<> DetailPanel::wrapUp(TaskRow task, TaskStatus target)
             AppToast::success(QStringLiteral("Print job stopped"), {QStringLiteral("Back to Hand to Printing; billing stays cancelled")});
         if (m_host.onTaskChanged)
             m_host.onTaskChanged();
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        AppToast::error(QStringLiteral("Couldn’t update the print job"), {textOf(error)});
     }
     m_advancing = false;
     render();

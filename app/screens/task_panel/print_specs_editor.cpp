@@ -1,3 +1,4 @@
+#include "components/toast/failure_toast.h"
 #include "screens/task_panel/print_specs_editor.h"
 
 #include "components/form_kit/form_icon.h"
@@ -15,10 +16,9 @@
 #include "screens/task_panel/spec_sheet_strip.h"
 #include "screens/task_panel/spec_row_inline.h"
 #include "states/task_edit_marks.h"
-#include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QAbstractButton>
@@ -34,6 +34,8 @@
 
 namespace oz {
 namespace {
+
+const QString kSpecsNotSaved = QStringLiteral("Couldn\u2019t save the print specs");
 
 constexpr qreal kEditorRadius = 10;
 
@@ -436,36 +438,28 @@ QCoro::Task<bool> PrintSpecsEditor::sent(PrintSpecsChange change)
     std::vector<int> created;
     for (const PrintSpec &spec : change.newPrintSpecs.value_or(std::vector<PrintSpec>{}))
         created.push_back(spec.id());
-    try {
-        auto sending = tk::guarded(this, m_onChange(std::move(change)));
-        co_await sending;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        AppToast::error(QStringLiteral("Couldn\u2019t save the print specs"), {textOf(error)});
+    const tk::ErrorHandler failed = [this, created, toast = failureToast(kSpecsNotSaved)](std::exception_ptr error) {
+        toast(error);
         // A draft the server did not create is sent again with its next edit.
         for (int id : created)
             m_submitted.erase(id);
         rebuild();
-        co_return false;
-    }
-    co_return true;
+    };
+    auto sending = tk::guarded(this, m_onChange(std::move(change)));
+    co_return co_await tk::guardedCall(std::move(sending), failed);
 }
 
 QCoro::Task<> PrintSpecsEditor::deleteSaved(int specId)
 {
-    try {
-        QCoro::Task<> deleting = m_onChange({.singleReference = m_singleReference, .deletePrintSpecId = specId});
-        rebuild(); // the task cache has marked the spec: its row shows it being deleted
-        auto waiting = tk::guarded(this, std::move(deleting));
-        co_await waiting;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        AppToast::error(QStringLiteral("Couldn\u2019t save the print specs"), {textOf(error)});
+    const tk::ErrorHandler failed = [this, toast = failureToast(kSpecsNotSaved)](std::exception_ptr error) {
+        toast(error);
         rebuild();
+    };
+    QCoro::Task<> deleting = m_onChange({.singleReference = m_singleReference, .deletePrintSpecId = specId});
+    rebuild(); // the task cache has marked the spec: its row shows it being deleted
+    auto waiting = tk::guarded(this, std::move(deleting));
+    if (!co_await tk::guardedCall(std::move(waiting), failed))
         co_return;
-    }
     settleMarks();
     std::erase_if(m_specs, [specId](const Entry &entry) { return entry.spec.id() == specId; });
     rebuild();

@@ -8,8 +8,8 @@
 #include "screens/task_panel/spec_sheet_strip.h"
 #include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/channels/host_file_selector.h>
 #include <toolkit/channels/host_text_recognition.h>
@@ -101,17 +101,14 @@ QCoro::Task<> PrintSpecsEditor::pickAndRead()
     }
     std::vector<PrintSpec> read;
     std::exception_ptr failure;
+    const tk::ErrorHandler keepFirst = [&failure](std::exception_ptr error) {
+        if (!failure)
+            failure = std::move(error);
+    };
     for (auto &reading : readings) {
-        try {
-            auto waiting = tk::guarded(this, std::move(reading));
-            std::vector<PrintSpec> specs = co_await waiting;
-            read.insert(read.end(), specs.begin(), specs.end());
-        } catch (const tk::ContextDestroyed &) {
-            throw;
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
+        auto waiting = tk::guarded(this, std::move(reading));
+        if (const std::optional<std::vector<PrintSpec>> specs = co_await tk::guardedCall(std::move(waiting), keepFirst))
+            read.insert(read.end(), specs->begin(), specs->end());
     }
     if (failure)
         std::rethrow_exception(failure); // the whole pick ends: no rows, no upload
@@ -136,21 +133,20 @@ QCoro::Task<> PrintSpecsEditor::pickAndRead()
 
 QCoro::Task<std::vector<PrintSpec>> PrintSpecsEditor::runOcr(QString path, int sheetId)
 {
-    try {
-        auto recognising = tk::guarded(this, tk::host::recognizeText(path));
-        const QString text = co_await recognising;
-        qInfo().noquote() << "[OCR raw] " + codeUnitsLine(text);
-        const QString reference = m_singleReference ? firstReference() : QString();
-        std::vector<PrintSpec> read = parseSizesFromOcr(text, sheetId, reference, m_taskId.value_or(0));
-        if (read.empty())
-            qInfo().noquote() << "[_runOcr] empty extraction for " + path;
-        co_return read;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        qInfo().noquote() << "[_runOcr] extraction failed for " + path + ", error: " + textOf(error);
+    // The reader's own failure is logged; the pick is told in the user's words.
+    const tk::ErrorHandler logged = [path](std::exception_ptr error) {
+        qInfo().noquote() << "[_runOcr] extraction failed for " + path + ", error: " + tk::describeError(error);
+    };
+    auto recognising = tk::guarded(this, tk::host::recognizeText(path));
+    const std::optional<QString> text = co_await tk::guardedCall(std::move(recognising), logged);
+    if (!text)
         throw std::runtime_error("Failed to extract data from file attached");
-    }
+    qInfo().noquote() << "[OCR raw] " + codeUnitsLine(*text);
+    const QString reference = m_singleReference ? firstReference() : QString();
+    std::vector<PrintSpec> read = parseSizesFromOcr(*text, sheetId, reference, m_taskId.value_or(0));
+    if (read.empty())
+        qInfo().noquote() << "[_runOcr] empty extraction for " + path;
+    co_return read;
 }
 
 void PrintSpecsEditor::adoptStoredSheet(int sheetId, const TaskAttachment &stored, const std::vector<PrintSpec> &serverSpecs)

@@ -1,3 +1,4 @@
+#include "notifiers/await_keeping_failure.h"
 #include "screens/task_panel/start_print_job_panel.h"
 
 #include "components/plain_label.h"
@@ -12,10 +13,9 @@
 #include "screens/task_panel/print_job_rules.h"
 #include "screens/task_panel/printer_option.h"
 #include "screens/task_panel/task_question_header.h"
-#include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QHBoxLayout>
@@ -311,15 +311,10 @@ std::optional<QString> StartPrintJobPanel::errorText() const
 
 QCoro::Task<> StartPrintJobPanel::load()
 {
-    try {
-        auto fetching = tk::guarded(this, m_ref.notifier(printerNotifierProvider).fetchPrinters());
-        co_await fetching;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
-        // The list's phase says so in the box.
+    // A failure is the list's phase, which the box shows.
+    auto fetching = awaitKeepingFailure(this, m_ref.notifier(printerNotifierProvider).fetchPrinters());
+    if (!co_await fetching)
         co_return;
-    }
     if (!m_selected)
         m_selected = preselectedPrinter(m_ref.read(printerNotifierProvider).printers);
     render();
@@ -336,20 +331,17 @@ void StartPrintJobPanel::start()
 
 QCoro::Task<> StartPrintJobPanel::runStart(QString printerId)
 {
-    try {
-        auto starting = tk::guarded(this, m_start(printerId));
-        co_await starting;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        m_startError = textOf(error);
+    const tk::ErrorHandler failed = [this](std::exception_ptr error) {
+        m_startError = tk::describeError(error);
         setBusy(false);
         // The printers may have changed under the failed start; the watched list follows. The
         // fetch is the holder's: it records its own failure, and outlives the panel.
         PrinterNotifier &holder = m_ref.notifier(printerNotifierProvider);
         tk::launch(&holder, holder.fetchPrinters());
+    };
+    auto starting = tk::guarded(this, m_start(printerId));
+    if (!co_await tk::guardedCall(std::move(starting), failed))
         co_return;
-    }
     const std::vector<Printer> &printers = m_ref.read(printerNotifierProvider).printers;
     const auto chosen = std::ranges::find(printers, printerId, &Printer::id);
     const QString done = isMoving() ? QStringLiteral("Print job moved") : QStringLiteral("Print job started");

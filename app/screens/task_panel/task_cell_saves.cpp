@@ -1,17 +1,17 @@
+#include "components/toast/failure_toast.h"
 #include "screens/task_panel/task_cell_saves.h"
 
 #include "components/toast/app_toast.h"
 #include "providers/printer_provider.h"
 #include "providers/task_cache_provider.h"
 #include "screens/task_panel/cancel_billing_dialog.h"
-#include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 
 #include <QWidget>
 
 #include <algorithm>
+#include <toolkit/async/guarded_call.h>
 
 namespace oz {
 namespace {
@@ -29,15 +29,9 @@ std::optional<QString> printerNicknameOf(const PrinterState &printers, const Tas
 
 QCoro::Task<TaskRow> saveTaskPriority(tk::Ref ref, QWidget *view, TaskRow task, TaskPriority priority)
 {
-    try {
-        auto saving = tk::guarded(view, TaskCacheProvider::setPriority(ref, task, priority));
-        co_return co_await saving;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        AppToast::error(QStringLiteral("Couldn’t update the priority"), {textOf(error)});
-    }
-    co_return TaskRow();
+    const tk::ErrorHandler failed = failureToast(QStringLiteral("Couldn’t update the priority"));
+    auto saving = tk::guarded(view, TaskCacheProvider::setPriority(ref, task, priority));
+    co_return (co_await tk::guardedCall(std::move(saving), failed)).value_or(TaskRow());
 }
 
 QCoro::Task<TaskRow> saveTaskBilling(tk::Ref ref, QWidget *view, TaskRow task, BillingStatus status)
@@ -53,21 +47,17 @@ QCoro::Task<TaskRow> saveTaskBilling(tk::Ref ref, QWidget *view, TaskRow task, B
             co_return TaskRow();
         stopPrinting = *choice == CancelPrintingChoice::stopPrinting;
     }
-    try {
-        auto saving = tk::guarded(view, TaskCacheProvider::setBillingStatus(ref, task, status, stopPrinting));
-        const TaskCacheNotifier::BillingChange change = co_await saving;
-        if (change.stoppedPrinting)
-            AppToast::success(QStringLiteral("Billing cancelled · print job stopped"), {QStringLiteral("Back to Hand to Printing")});
-        else if (status == BillingStatus::cancelled && change.task->status() == TaskStatus::printing)
-            AppToast::info(QStringLiteral("Billing cancelled · still printing"), {QStringLiteral("Finish or stop the job from the task panel.")});
-        TaskRow saved = change.task;
-        co_return saved;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        AppToast::error(QStringLiteral("Couldn’t update the billing status"), {textOf(error)});
-    }
-    co_return TaskRow();
+    const tk::ErrorHandler failed = failureToast(QStringLiteral("Couldn’t update the billing status"));
+    auto saving = tk::guarded(view, TaskCacheProvider::setBillingStatus(ref, task, status, stopPrinting));
+    const std::optional<TaskCacheNotifier::BillingChange> change = co_await tk::guardedCall(std::move(saving), failed);
+    if (!change)
+        co_return TaskRow();
+    if (change->stoppedPrinting)
+        AppToast::success(QStringLiteral("Billing cancelled · print job stopped"), {QStringLiteral("Back to Hand to Printing")});
+    else if (status == BillingStatus::cancelled && change->task->status() == TaskStatus::printing)
+        AppToast::info(QStringLiteral("Billing cancelled · still printing"), {QStringLiteral("Finish or stop the job from the task panel.")});
+    TaskRow saved = change->task;
+    co_return saved;
 }
 
 } // namespace oz

@@ -1,3 +1,4 @@
+#include "components/toast/failure_toast.h"
 #include "screens/task_panel/task_materials_section.h"
 
 #include "components/confirm_dialog.h"
@@ -11,10 +12,9 @@
 #include "screens/task_panel/material_usage_list.h"
 #include "screens/task_panel/materials_composer.h"
 #include "screens/task_panel/task_materials_rules.h"
-#include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QLabel>
@@ -180,18 +180,14 @@ QCoro::Task<> TaskMaterialsSection::record(StockItemOption item, double quantity
                                            std::optional<QString> notes)
 {
     TaskMaterialsNotifier &holder = m_ref.notifier(taskMaterialsProvider(m_task->id()));
-    try {
-        auto recording = tk::guarded(this, holder.record(item.id, quantity, std::move(warehouseId), std::move(notes)));
-        if (!co_await recording)
-            co_return; // one is under way already
-        AppToast::success(QStringLiteral("Recorded ") + materialAmountOf(quantity, item.unit, item.name));
-        // Ready for the next item at once: the form stays open at its first step.
-        resetComposer(false);
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        AppToast::error(textOf(error));
-    }
+    const tk::ErrorHandler failed = failureToast();
+    auto recording = tk::guarded(this, holder.record(item.id, quantity, std::move(warehouseId), std::move(notes)));
+    // None: it failed; false: one is under way already.
+    if (co_await tk::guardedCall(std::move(recording), failed) != true)
+        co_return;
+    AppToast::success(QStringLiteral("Recorded ") + materialAmountOf(quantity, item.unit, item.name));
+    // Ready for the next item at once: the form stays open at its first step.
+    resetComposer(false);
 }
 
 QCoro::Task<> TaskMaterialsSection::remove(MaterialUsageRecord record)
@@ -203,15 +199,10 @@ QCoro::Task<> TaskMaterialsSection::remove(MaterialUsageRecord record)
                                                    .destructive = true}));
     if (!co_await asking)
         co_return;
-    try {
-        auto removing = tk::guarded(this, m_ref.notifier(taskMaterialsProvider(m_task->id())).remove(record.id));
-        co_await removing;
+    const tk::ErrorHandler failed = failureToast();
+    auto removing = tk::guarded(this, m_ref.notifier(taskMaterialsProvider(m_task->id())).remove(record.id));
+    if (co_await tk::guardedCall(std::move(removing), failed))
         AppToast::success(QStringLiteral("Record removed; stock put back"));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        AppToast::error(textOf(error));
-    }
 }
 
 void TaskMaterialsSection::onTaskChanged(const TaskChangeEvent &event)

@@ -16,10 +16,9 @@
 #include "screens/task_panel/materials_field.h"
 #include "screens/task_panel/panel_badge.h"
 #include "screens/task_panel/quote_price_block.h"
-#include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/async/timer.h>
 
@@ -361,26 +360,22 @@ QCoro::Task<> TaskQuotationSection::runPreview()
     ++m_runsInFlight;
     QuoteRun run{.pieces = quotePiecesOf(*m_task, area)};
     const std::shared_ptr<const AutoQuoteRepo> repo = m_repo;
+    // A piece that cannot be priced shows none; the first failure's text is the run's.
+    const tk::ErrorHandler keepFirstError = [&run](std::exception_ptr error) {
+        if (!run.error)
+            run.error = tk::describeError(error);
+    };
     for (const QuotePiece &piece : run.pieces) {
-        try {
-            auto pricing = tk::guarded(this, repo->preview({.saleProductId = *productId,
-                                                            .options = options,
-                                                            .params = params,
-                                                            .widthCm = piece.widthCm,
-                                                            .heightCm = piece.heightCm,
-                                                            .areaM2Override = area,
-                                                            .quantity = piece.quantity,
-                                                            .locationTags = piece.locationTags,
-                                                            .isReprint = reprint}));
-            QuotePreview priced = co_await pricing;
-            run.results.emplace_back(std::move(priced));
-        } catch (const tk::ContextDestroyed &) {
-            throw;
-        } catch (const std::exception &error) {
-            run.results.emplace_back(std::nullopt);
-            if (!run.error)
-                run.error = textOf(error);
-        }
+        auto pricing = tk::guarded(this, repo->preview({.saleProductId = *productId,
+                                                        .options = options,
+                                                        .params = params,
+                                                        .widthCm = piece.widthCm,
+                                                        .heightCm = piece.heightCm,
+                                                        .areaM2Override = area,
+                                                        .quantity = piece.quantity,
+                                                        .locationTags = piece.locationTags,
+                                                        .isReprint = reprint}));
+        run.results.push_back(co_await tk::guardedCall(std::move(pricing), keepFirstError));
     }
     --m_runsInFlight;
     // Runs are never cancelled; one overtaken by a newer run shows nothing.

@@ -22,6 +22,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <memory>
 #include <numeric>
 #include <set>
 #include <unordered_map>
@@ -114,8 +115,10 @@ public:
 
     void forget(const TaskRow &task)
     {
-        if (task)
+        if (task) {
             m_heights.erase(task.get());
+            m_names.erase(task.get());
+        }
     }
 
     // Rows are 7 apart; the last one keeps the body's inset below it, or on a page the room
@@ -144,9 +147,11 @@ public:
         const auto &pill = TaskCard::priorityPill().optionFor(task->priority);
         const KanbanLaneInputs &inputs = m_lane->inputs();
         const TaskCard::Motion motion = m_motion->frame(task->id(), inputs.selectedTaskId == task->id(), theme(pill.ink), theme(pill.fill));
-        TaskCard::paint(*painter, card, *task, m_lane->projectOf(*task), TaskCard::look(*task, inputs.members, tk::Clock::current().now()), motion,
-                        theme);
+        TaskCard::paint(*painter, card, *task, nameOf(task, int(card.width())), m_lane->projectOf(*task),
+                        TaskCard::look(*task, inputs.members, tk::Clock::current().now()), motion, theme);
     }
+
+    [[nodiscard]] int namesLaidOut() const { return m_namesLaidOut; }
 
 private:
     [[nodiscard]] int height(const TaskRow &task, bool measuring) const
@@ -159,9 +164,24 @@ private:
         if (!measuring)
             return TaskCard::estimatedHeight(*task, hasProject, m_lane->cardWidth());
         const TaskCardLook look = TaskCard::look(*task, m_lane->inputs().members, tk::Clock::current().now());
-        const int height = TaskCard::height(*task, look, hasProject, m_lane->cardWidth());
+        const int height = TaskCard::height(*task, nameOf(task, m_lane->cardWidth()), look, hasProject);
         m_heights[task.get()] = {task, hasProject, height};
         return height;
+    }
+
+    // The task's name laid out at `width`: once, then again only at another width.
+    [[nodiscard]] const TaskCardName &nameOf(const TaskRow &task, int width) const
+    {
+        if (const auto found = m_names.find(task.get()); found != m_names.end() && found->second.name->width() == width)
+            return *found->second.name;
+        // The names of the cards in view and around them are what repaints need; a lane scrolled
+        // through thousands lays the ones it left out again when they come back.
+        if (m_names.size() >= kNamesKept)
+            m_names.clear();
+        Name &kept = m_names[task.get()];
+        kept = {task, std::make_unique<const TaskCardName>(*task, width)};
+        ++m_namesLaidOut;
+        return *kept.name;
     }
 
     struct Height {
@@ -170,9 +190,18 @@ private:
         int height = 0;
     };
 
+    struct Name {
+        TaskRow task; // as for heights
+        std::unique_ptr<const TaskCardName> name;
+    };
+
+    static constexpr std::size_t kNamesKept = 512;
+
     KanbanLane *m_lane;
     CardMotion *m_motion; // the viewport's: it repaints the viewport while a change eases
     mutable std::unordered_map<const Task *, Height> m_heights;
+    mutable std::unordered_map<const Task *, Name> m_names;
+    mutable int m_namesLaidOut = 0;
 };
 
 class KanbanLane::View final : public QListView
@@ -254,6 +283,11 @@ ProjectRow KanbanLane::projectOf(const Task &task) const
 int KanbanLane::measuredCards() const
 {
     return m_delegate->measuredCount();
+}
+
+int KanbanLane::namesLaidOut() const
+{
+    return m_delegate->namesLaidOut();
 }
 
 int KanbanLane::cardWidth() const

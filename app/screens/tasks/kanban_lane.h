@@ -73,6 +73,8 @@ public:
     [[nodiscard]] int paintCount() const { return m_paints; }
     // Cards whose text was measured for their height: those that came into view, and around them.
     [[nodiscard]] int measuredCards() const;
+    // Names laid out since the lane was made: a card's once for its task at a width, none by a repaint.
+    [[nodiscard]] int namesLaidOut() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -68,22 +68,6 @@ std::optional<TaskCardLook::Billing> billingChip(BillingStatus status)
     }
 }
 
-// Lays the name out in `layout`, wrapped at `width`, a line every card line height; the lines.
-int layOutName(QTextLayout &layout, qreal width)
-{
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, lines * kNameLineHeight + (kNameLineHeight - line.height()) / 2));
-    }
-    layout.endLayout();
-    return std::max(1, lines);
-}
-
 // A small chip around an icon and a text: the card's message and billing marks.
 qreal paintChip(QPainter &painter, const QPointF &at, qreal height, const char *icon, const QString &text, const QFont &font,
                 const QColor &ink, qreal fillAlpha, qreal borderAlpha, qreal letterGap, bool chip)
@@ -132,7 +116,34 @@ bool dueBelow(const Task &task, const TaskCardLook &look, qreal width)
     return look.due != TaskCardLook::Due::none && metaLeftWidth(task, look) + 8 + dueWidth(look) > width;
 }
 
+// The room the name wraps in on a card `width` wide.
+qreal nameWidth(qreal width)
+{
+    return width - kStripWidth - 2 * kInset;
+}
+
 } // namespace
+
+TaskCardName::TaskCardName(const Task &task, int width) : m_layout(task.name, nameFont(task.billingStatus == BillingStatus::cancelled)), m_width(width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_layout.setTextOption(option);
+    m_layout.setCacheEnabled(true); // keeps the shaped glyphs for the paints to come
+    m_layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine(), ++lines) {
+        line.setLineWidth(nameWidth(width));
+        line.setPosition(QPointF(0, lines * kNameLineHeight + (kNameLineHeight - line.height()) / 2));
+    }
+    m_layout.endLayout();
+    m_lines = std::max(1, lines);
+}
+
+void TaskCardName::draw(QPainter &painter, const QPointF &topLeft) const
+{
+    m_layout.draw(&painter, topLeft);
+}
 
 const SelectionPillOptions<TaskPriority> &TaskCard::priorityPill()
 {
@@ -195,16 +206,19 @@ int heightFor(const Task &task, int nameLines, bool hasProject, bool dueOnItsOwn
 
 int TaskCard::height(const Task &task, const TaskCardLook &look, bool hasProject, int width)
 {
-    const qreal text = width - kStripWidth - 2 * kInset;
-    QTextLayout name(task.name, nameFont(task.billingStatus == BillingStatus::cancelled));
-    return heightFor(task, layOutName(name, text), hasProject, dueBelow(task, look, text));
+    return height(task, TaskCardName(task, width), look, hasProject);
+}
+
+int TaskCard::height(const Task &task, const TaskCardName &name, const TaskCardLook &look, bool hasProject)
+{
+    return heightFor(task, name.lines(), hasProject, dueBelow(task, look, nameWidth(name.width())));
 }
 
 int TaskCard::estimatedHeight(const Task &task, bool hasProject, int width)
 {
     // Names are set in one font: its average letter gives the lines without shaping the text.
     static const qreal letter = QFontMetricsF(nameFont(false)).averageCharWidth();
-    const qreal text = std::max<qreal>(letter, width - kStripWidth - 2 * kInset);
+    const qreal text = std::max<qreal>(letter, nameWidth(width));
     const int perLine = std::max(1, int(text / letter));
     return heightFor(task, std::max(1, int((task.name.size() + perLine - 1) / perLine)), hasProject, false);
 }
@@ -215,8 +229,8 @@ QRectF TaskCard::stripRect(const QRectF &card, qreal strip)
     return QRectF(card.left() + inset, card.top() + inset, kStripWidth, card.height() - 2 * inset);
 }
 
-void TaskCard::paint(QPainter &painter, const QRectF &card, const Task &task, const ProjectRow &project, const TaskCardLook &look,
-                     const Motion &motion, const ScreenTheme &theme)
+void TaskCard::paint(QPainter &painter, const QRectF &card, const Task &task, const TaskCardName &name, const ProjectRow &project,
+                     const TaskCardLook &look, const Motion &motion, const ScreenTheme &theme)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -250,13 +264,9 @@ void TaskCard::paint(QPainter &painter, const QRectF &card, const Task &task, co
     qreal y = card.top() + kInset;
 
     // The name, wrapped.
-    const QFont name = nameFont(look.struck);
-    painter.setFont(name);
     painter.setPen(theme(look.struck ? 0xFF64748B : 0xFF0F172A));
-    QTextLayout layout(task.name, name);
-    const int lines = layOutName(layout, width);
-    layout.draw(&painter, QPointF(left, y));
-    y += lines * kNameLineHeight;
+    name.draw(painter, QPointF(left, y));
+    y += name.lines() * kNameLineHeight;
 
     if (project) {
         y += kProjectGap;

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QRectF>
 #include <QString>
+#include <QTextLayout>
 
 #include <optional>
 #include <vector>
@@ -42,6 +43,23 @@ struct TaskCardLook {
     std::optional<Member> assignee;
 };
 
+// A task's name laid out on a card `width` wide: shaped once, then drawn at every paint and
+// read for the card's height, so that a repaint shapes no text.
+class TaskCardName final
+{
+public:
+    TaskCardName(const Task &task, int width);
+
+    [[nodiscard]] int width() const { return m_width; }
+    [[nodiscard]] int lines() const { return m_lines; }
+    void draw(QPainter &painter, const QPointF &topLeft) const;
+
+private:
+    QTextLayout m_layout;
+    int m_width;
+    int m_lines;
+};
+
 class TaskCard final
 {
 public:
@@ -67,14 +85,17 @@ public:
     // The card's height at `width`, the name wrapped (and the due date under the meta line
     // where that line cannot hold it).
     [[nodiscard]] static int height(const Task &task, const TaskCardLook &look, bool hasProject, int width);
+    // The same with the name already laid out, at its width.
+    [[nodiscard]] static int height(const Task &task, const TaskCardName &name, const TaskCardLook &look, bool hasProject);
     // A guess at that height without measuring the text: the name's lines from its length at
     // the font's average letter, the due date on the meta line.
     [[nodiscard]] static int estimatedHeight(const Task &task, bool hasProject, int width);
     // The frame's border width and the strip's rectangle for a motion: what selection changes.
     [[nodiscard]] static qreal borderWidth(qreal selected) { return 1 + 0.5 * selected; }
     [[nodiscard]] static QRectF stripRect(const QRectF &card, qreal strip);
-    static void paint(QPainter &painter, const QRectF &card, const Task &task, const ProjectRow &project, const TaskCardLook &look,
-                      const Motion &motion, const ScreenTheme &theme);
+    // `name` laid out at the card's width.
+    static void paint(QPainter &painter, const QRectF &card, const Task &task, const TaskCardName &name, const ProjectRow &project,
+                      const TaskCardLook &look, const Motion &motion, const ScreenTheme &theme);
 };
 
 } // namespace oz

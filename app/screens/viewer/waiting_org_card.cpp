@@ -41,19 +41,4 @@ void WaitingOrgCard::render(const QString &organizationName, const std::optional
     m_email->setVisible(user.has_value());
 }
 
-QString WaitingOrgCard::letter() const
-{
-    return m_tile->letter();
-}
-
-QString WaitingOrgCard::organizationName() const
-{
-    return m_name->text();
-}
-
-QString WaitingOrgCard::email() const
-{
-    return m_email->isVisibleTo(this) ? m_email->text() : QString();
-}
-
 } // namespace oz

@@ -23,11 +23,6 @@ public:
 
     void render(const QString &organizationName, const std::optional<User> &user);
 
-    [[nodiscard]] QString letter() const;
-    [[nodiscard]] QString organizationName() const;
-    // The e-mail shown, empty when none is.
-    [[nodiscard]] QString email() const;
-
 private:
     WaitingBadge *m_tile;
     ElidedLabel *m_name;

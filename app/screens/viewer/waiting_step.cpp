@@ -94,13 +94,13 @@ WaitingStep::WaitingStep(Content content, ScreenTheme theme, QWidget *parent)
     titleRow->addWidget(title);
     if (m_content.state != StepState::upcoming) {
         const bool done = m_content.state == StepState::done;
-        m_badge = new WaitingPill(QStringLiteral("waitingStepBadge"), done ? QStringLiteral("Done") : QStringLiteral("Now"),
-                                  {.ink = done ? colours::kSuccess : colours::kWarning,
-                                   .fill = done ? colours::kSuccessSoft : colours::kWarningSoft,
-                                   .fontSize = 10,
-                                   .height = 18},
-                                  m_theme);
-        titleRow->addWidget(m_badge);
+        auto *badge = new WaitingPill(QStringLiteral("waitingStepBadge"), done ? QStringLiteral("Done") : QStringLiteral("Now"),
+                                      {.ink = done ? colours::kSuccess : colours::kWarning,
+                                       .fill = done ? colours::kSuccessSoft : colours::kWarningSoft,
+                                       .fontSize = 10,
+                                       .height = 18},
+                                      m_theme);
+        titleRow->addWidget(badge);
     }
     titleRow->addStretch();
     using namespace tk::layout;
@@ -122,11 +122,6 @@ void WaitingStep::paintGlow(QPainter &painter, const QWidget *origin, double pul
     const QRectF circle(m_mark->mapTo(origin, QPoint(0, 0)), QSizeF(kCircle, kCircle));
     paintSoftShadow(painter, circle, kCircle / 2.0,
                     {faded(m_theme(toneOf(m_content.state).accent), 0.12 + 0.18 * pulse), {0, 0}, 10 + 8 * pulse, 1});
-}
-
-QString WaitingStep::badgeText() const
-{
-    return m_badge ? m_badge->text() : QString();
 }
 
 } // namespace oz

@@ -12,7 +12,6 @@ class QPainter;
 namespace oz {
 
 class PulsedMark;
-class WaitingPill;
 
 enum class StepState { done, active, upcoming };
 
@@ -39,14 +38,11 @@ public:
 
     [[nodiscard]] const Content &content() const { return m_content; }
     [[nodiscard]] bool hasConnector() const { return !m_content.last; }
-    // "Done", "Now" or empty.
-    [[nodiscard]] QString badgeText() const;
 
 private:
     Content m_content;
     ScreenTheme m_theme;
     PulsedMark *m_mark;
-    WaitingPill *m_badge = nullptr;
 };
 
 } // namespace oz

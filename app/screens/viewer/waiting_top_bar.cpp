@@ -97,11 +97,6 @@ void WaitingTopbar::render(const std::optional<User> &user, const QString &organ
     m_avatar->setLetter(personLetter(user));
 }
 
-QString WaitingTopbar::organizationName() const
-{
-    return m_organization->text();
-}
-
 void WaitingTopbar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -31,7 +31,6 @@ public:
     void render(const std::optional<User> &user, const QString &organizationName);
 
     [[nodiscard]] WaitingBadge *avatar() const { return m_avatar; }
-    [[nodiscard]] QString organizationName() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -94,19 +94,4 @@ void WaitingWelcomeCard::setPulse(double pulse)
     m_dot->setPulse(pulse);
 }
 
-QString WaitingWelcomeCard::title() const
-{
-    return m_title->text();
-}
-
-QString WaitingWelcomeCard::avatarLetter() const
-{
-    return m_avatar->letter();
-}
-
-QString WaitingWelcomeCard::joinedText() const
-{
-    return m_joined->text();
-}
-
 } // namespace oz

@@ -26,10 +26,6 @@ public:
     // The pulse animation's value, 0 to 1.
     void setPulse(double pulse);
 
-    [[nodiscard]] QString title() const;
-    [[nodiscard]] QString avatarLetter() const;
-    [[nodiscard]] QString joinedText() const;
-
 private:
     ScreenTheme m_theme;
     WaitingBadge *m_avatar;

@@ -86,6 +86,41 @@ TEST(GuardedCall, AnswersTheResultHandsEveryFailureOnAndLetsAGoneContextUnwind)
     }
 }
 
+// With AfterFailure::rethrow: what the handler saw, and what the caller caught after it.
+QCoro::Task<GuardedCallSeen> seenRethrown(CallEnding ending, std::vector<QString> *order)
+{
+    GuardedCallSeen seen;
+    const tk::ErrorHandler noted = [order](std::exception_ptr error) { order->push_back(QStringLiteral("noted: ") + tk::describeError(error)); };
+    try {
+        seen.value = *co_await tk::guardedCall(answeredCall(ending), noted, tk::AfterFailure::rethrow);
+    } catch (const tk::ContextDestroyed &) {
+        seen.unwound = true;
+    } catch (const std::exception &error) {
+        order->push_back(QStringLiteral("caught: ") + QString::fromUtf8(error.what()));
+    }
+    co_return seen;
+}
+
+TEST(GuardedCall, RethrowingHandsTheFailureToTheHandlerFirstThenToTheCaller)
+{
+    struct Case {
+        const char *name;
+        CallEnding ending;
+        GuardedCallSeen seen;
+        std::vector<QString> order;
+    };
+    for (const Case &each : {
+             Case{"completes", CallEnding::completes, {.value = 7}, {}},
+             Case{"fails", CallEnding::fails, {}, {QStringLiteral("noted: the server refused"), QStringLiteral("caught: the server refused")}},
+             Case{"context_goes", CallEnding::contextGoes, {.unwound = true}, {}},
+         }) {
+        SCOPED_TRACE(each.name);
+        std::vector<QString> order;
+        EXPECT_EQ(QCoro::waitFor(seenRethrown(each.ending, &order)), each.seen);
+        EXPECT_EQ(order, each.order);
+    }
+}
+
 TEST(GuardedCall, AFailureWithoutAHandlerIsReportedAsUnhandled)
 {
     std::vector<QString> reported;

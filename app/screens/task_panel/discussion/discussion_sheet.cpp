@@ -1,11 +1,12 @@
 #include "screens/task_panel/discussion/discussion_sheet.h"
 
+#include "components/toast/failure_toast.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_panel/discussion/compose_bar.h"
 #include "screens/task_panel/discussion/discussion_sheet_header.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QEasingCurve>
@@ -203,16 +204,10 @@ QCoro::Task<> DiscussionSheet::post()
         co_return;
     const int taskId = m_taskId;
     setSending(true);
-    bool sent = false;
-    try {
-        auto posting = tk::guarded(this, m_actions.send(taskId, text));
-        sent = co_await posting;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
-        // The text stays for another try.
-    }
-    if (sent) {
+    // Either way a message not sent leaves its text for another try.
+    const tk::ErrorHandler failed = failureToast(QStringLiteral("Couldn’t send the message"));
+    auto posting = tk::guarded(this, m_actions.send(taskId, text));
+    if (co_await tk::guardedCall(std::move(posting), failed) == true) {
         m_drafts.erase(taskId);
         if (m_taskId == taskId)
             m_compose->setText({});

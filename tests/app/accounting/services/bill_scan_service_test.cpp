@@ -46,6 +46,9 @@ TEST_F(BillScanServiceTest, ScanSendsTypesAndDataOnlyAndReadsTheReading)
 
     EXPECT_EQ(sentScanBody(), R"({"files":[{"mimeType":"application/pdf","data":"JVBERi0x"},)"
                               R"({"mimeType":"image/jpeg","data":"/9g="}]})");
+    ScannedSupplier supplier;
+    supplier.name = "Roll Supplies";
+    supplier.email = "ap@rolls.example";
     const BillScan expected{
         .contactId = "c7",
         .issueDate = QDate(2025, 3, 5),
@@ -60,7 +63,7 @@ TEST_F(BillScanServiceTest, ScanSendsTypesAndDataOnlyAndReadsTheReading)
                    .unitPriceMinor = 500,
                    .discountPercent = 10,
                    .accountId = "a-freight"}},
-        .supplier = {.name = "Roll Supplies", .email = "ap@rolls.example"},
+        .supplier = supplier,
         .checks = {{"line:1", ScanCheckLevel::warning, "Discount not on the bill"},
                    {"total", ScanCheckLevel::error, "<b>Totals</b> do not add up"},
                    {"line:1", ScanCheckLevel::info, "Freight account guessed"}},

@@ -361,8 +361,9 @@ TEST_F(ReportServiceTest, JournalLinesDecodeWithTheirEntryFields)
     EXPECT_TRUE(data.lines[1].isReversal);
     EXPECT_EQ(data.lines[1].projectCode, "PRJ-1");
     // The texts an entry's and an account's lines carry alike are one text, not one per line.
-    EXPECT_TRUE(data.lines[1].number.isSharedWith(data.lines[0].number));
-    EXPECT_TRUE(data.lines[1].accountName.isSharedWith(data.lines[0].accountName));
+    // (The same characters, not merely the same block: texts of one reply share blocks.)
+    EXPECT_EQ(data.lines[1].number.constData(), data.lines[0].number.constData());
+    EXPECT_EQ(data.lines[1].accountName.constData(), data.lines[0].accountName.constData());
 }
 
 TEST_F(ReportServiceTest, LedgersAndComparisonsDecode)

@@ -16,6 +16,13 @@ QString readProjectId(const char *id)
     return JsonReader(tk::Json{{"project", id}}, "Row").required<RepeatedText>("project");
 }
 
+// One text made once and shared, not two alike: the same characters. (Texts of one reply share
+// blocks, so sharing a block tells nothing.)
+bool isOneText(const QString &a, const QString &b)
+{
+    return a.constData() == b.constData();
+}
+
 TEST(RepeatedTexts, ShareOneTextPerDistinctValueWhileOpen)
 {
     const RepeatedTexts texts;
@@ -23,9 +30,9 @@ TEST(RepeatedTexts, ShareOneTextPerDistinctValueWhileOpen)
     const QString again = readProjectId("project-1");
     const QString other = readProjectId("project-2");
     EXPECT_EQ(first, "project-1");
-    EXPECT_TRUE(again.isSharedWith(first));
+    EXPECT_TRUE(isOneText(again, first));
     EXPECT_EQ(other, "project-2");
-    EXPECT_FALSE(other.isSharedWith(first));
+    EXPECT_FALSE(isOneText(other, first));
 }
 
 TEST(RepeatedTexts, KeepNothingBeyondTheirScope)
@@ -36,13 +43,13 @@ TEST(RepeatedTexts, KeepNothingBeyondTheirScope)
         outerText = readProjectId("p");
         {
             const RepeatedTexts inner; // hides the outer table
-            EXPECT_FALSE(readProjectId("p").isSharedWith(outerText));
+            EXPECT_FALSE(isOneText(readProjectId("p"), outerText));
         }
-        EXPECT_TRUE(readProjectId("p").isSharedWith(outerText));
+        EXPECT_TRUE(isOneText(readProjectId("p"), outerText));
     }
-    EXPECT_FALSE(readProjectId("p").isSharedWith(outerText));
+    EXPECT_FALSE(isOneText(readProjectId("p"), outerText));
     const RepeatedTexts nextReply;
-    EXPECT_FALSE(readProjectId("p").isSharedWith(outerText));
+    EXPECT_FALSE(isOneText(readProjectId("p"), outerText));
 }
 
 // Texts that differ in one byte anywhere, or only in length, are told apart, and each is shared
@@ -68,7 +75,7 @@ TEST(RepeatedTexts, TellApartTextsThatDifferInOneByteOrInLength)
         SCOPED_TRACE(values[index]);
         const QString again = readProjectId(values[index].c_str());
         EXPECT_EQ(again, QString::fromStdString(values[index]));
-        EXPECT_TRUE(again.isSharedWith(first[index]) || values[index].empty());
+        EXPECT_TRUE(isOneText(again, first[index]) || values[index].empty());
     }
 }
 
@@ -107,9 +114,9 @@ TEST(RepeatedTexts, AreSharedAcrossTheRecordsOfOneReplyBody)
     };
     const std::vector<QString> ids = decodeBody(body, "Members", decode);
     ASSERT_EQ(ids, (std::vector<QString>{"m1", "m1", "m2"}));
-    EXPECT_TRUE(ids[1].isSharedWith(ids[0]));
+    EXPECT_TRUE(isOneText(ids[1], ids[0]));
     const std::vector<QString> nextReply = decodeBody(body, "Members", decode);
-    EXPECT_FALSE(nextReply[0].isSharedWith(ids[0]));
+    EXPECT_FALSE(isOneText(nextReply[0], ids[0]));
 }
 
 } // namespace

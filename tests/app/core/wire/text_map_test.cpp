@@ -55,8 +55,9 @@ TEST(TextMap, SharesItsTextsAcrossTheRecordsOfAReply)
     const RepeatedTexts texts;
     const std::optional<TextMap> first = textMapOf(R"({"options": {"finish": "matte"}})");
     const std::optional<TextMap> second = textMapOf(R"({"options": {"finish": "matte"}})");
-    EXPECT_TRUE(second->entries[0].first.isSharedWith(first->entries[0].first));
-    EXPECT_TRUE(second->entries[0].second.isSharedWith(first->entries[0].second));
+    // The same characters, not merely the same block: the texts of one reply share blocks.
+    EXPECT_EQ(second->entries[0].first.constData(), first->entries[0].first.constData());
+    EXPECT_EQ(second->entries[0].second.constData(), first->entries[0].second.constData());
 }
 
 } // namespace

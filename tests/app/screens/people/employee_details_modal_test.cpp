@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,13 @@ protected:
         return fixture.window.findChild<EmployeeDetailsModal *>();
     }
 
+    // The tab of the bar that reads `label`, and the position of the page on show.
+    static QAbstractButton *tab(const EmployeeDetailsModal *details, const char *label)
+    {
+        return details->findChild<QAbstractButton *>(QStringLiteral("tab") + QLatin1String(label));
+    }
+    static int shownPage(const EmployeeDetailsModal *details) { return details->findChild<QStackedWidget *>()->currentIndex(); }
+
     ScreenFlowFixture fixture;
 };
 
@@ -111,7 +119,8 @@ TEST_F(EmployeeDetailsModalTest, TheOverviewShowsTheRecordAndTheHireDateOfItsOwn
         EmployeeZoneScope scope(zone);
         EmployeeDetailsModal *details = open(annLee());
         ASSERT_TRUE(details);
-        EXPECT_EQ(details->currentTab(), 0);
+        EXPECT_EQ(shownPage(details), 0);
+        EXPECT_TRUE(tab(details, "Overview")->isChecked());
         EXPECT_EQ(valueOf(details, QStringLiteral("Hire Date")), "Mar 7, 2025") << zone;
         EXPECT_EQ(valueOf(details, QStringLiteral("Salary Type")), "HOURLY");
         EXPECT_EQ(valueOf(details, QStringLiteral("Hourly Rate")), "$45.00 / hr");
@@ -140,15 +149,16 @@ TEST_F(EmployeeDetailsModalTest, FiguresNotMeasuredStandUnderTheVeilAndMissingCo
                                    "Thursday: \u2013", "Total Estimated Due: $0.00", "Tuesday: 9h 15m", "Wednesday: 8h 30m"}));
     EXPECT_EQ(valueOf(details, QStringLiteral("Consecutive Days")), "\u2013");
     EXPECT_EQ(valueOf(details, QStringLiteral("Weekend Days")), "\u2013");
-    details->tabButton(2)->click();
-    EXPECT_EQ(details->currentTab(), 2);
-    EXPECT_TRUE(details->tabButton(2)->isChecked());
-    EXPECT_FALSE(details->tabButton(0)->isChecked());
+    tab(details, "Compensation")->click();
+    EXPECT_EQ(shownPage(details), 2);
+    EXPECT_TRUE(tab(details, "Compensation")->isChecked());
+    EXPECT_FALSE(tab(details, "Overview")->isChecked());
 }
 
 TEST_F(EmployeeDetailsModalTest, PicturesOfTheThreeTabs)
 {
     const QStringList tabs{QStringLiteral("overview"), QStringLiteral("attendance"), QStringLiteral("compensation")};
+    constexpr const char *kTabLabels[] = {"Overview", "Attendance", "Compensation"};
     for (const bool dark : {false, true}) {
         PlatformLookScope look(dark);
         EmployeeWithAttendance employee = annLee();
@@ -157,7 +167,7 @@ TEST_F(EmployeeDetailsModalTest, PicturesOfTheThreeTabs)
         EXPECT_LE(details->width(), EmployeeDetailsModal::kMaxWidth);
         EXPECT_LE(details->height(), EmployeeDetailsModal::kMaxHeight);
         for (int i = 0; i < 3; ++i) {
-            details->tabButton(i)->click();
+            tab(details, kTabLabels[i])->click();
             QCoreApplication::processEvents();
             EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("people/employee_details_%1_%2")
                                                        .arg(tabs[i], dark ? QStringLiteral("dark") : QStringLiteral("light")))

@@ -67,6 +67,19 @@ protected:
     FakeServer &server() { return fixture.transport.server; }
 
     // Opens "/invite-member" and answers its page once it shows the list.
+    // Whether the page shows only its spinner, as while its first list loads, and whether the
+    // list says there is nothing to show.
+    static bool showsSpinner(const InviteMemberScreen *screen)
+    {
+        const auto *spinner = screen->findChild<QWidget *>(QStringLiteral("inviteSpinner"));
+        return spinner && spinner->isVisibleTo(screen);
+    }
+    static bool showsEmptyState(const InviteMemberScreen *screen)
+    {
+        const auto *empty = screen->findChild<EmptyInvites *>();
+        return empty && empty->isVisibleTo(screen);
+    }
+
     InviteMemberScreen *open(bool waitForList = true)
     {
         (void)fixture.navigator->pushNamed(QStringLiteral("/invite-member"));
@@ -75,7 +88,7 @@ protected:
         if (!screen)
             screen = qobject_cast<InviteMemberScreen *>(fixture.navigator->currentPage());
         if (screen && waitForList) {
-            EXPECT_TRUE(oz::test::waitUntil([screen] { return !screen->showsSpinner(); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([screen] { return !showsSpinner(screen); }, 5000));
         }
         return screen;
     }
@@ -117,8 +130,7 @@ protected:
 
     static void settle(InviteMemberScreen *screen)
     {
-        const std::vector<RoleChip *> &chips = screen->composeCard()->rolePicker()->chips();
-        ASSERT_TRUE(oz::test::waitUntil([&] { return std::ranges::none_of(chips, &RoleChip::changing); }, 5000));
+        ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*screen->composeCard()->rolePicker()));
     }
 
     void waitForToast(const QString &text)
@@ -135,7 +147,7 @@ TEST_F(InviteMemberScreenTest, TheFirstVisitShowsOnlyASpinnerWhileTheListLoads)
     InviteMemberScreen *screen = open(false);
     ASSERT_TRUE(screen);
     ASSERT_TRUE(oz::test::waitUntil([&] { return server().requestCount() == 1; }, 5000));
-    EXPECT_TRUE(screen->showsSpinner());
+    EXPECT_TRUE(showsSpinner(screen));
     snapshot(fixture.navigator->currentPage(), QStringLiteral("people/invite_screen_spinner"));
 }
 
@@ -147,7 +159,7 @@ TEST_F(InviteMemberScreenTest, ALaterVisitShowsTheHeldListAtOnceAndAsksNothing)
     close();
 
     screen = open(false);
-    EXPECT_FALSE(screen->showsSpinner());
+    EXPECT_FALSE(showsSpinner(screen));
     EXPECT_EQ(screen->rows().size(), 5u);
     EXPECT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("GET", "/invitations/organization"), 1);
@@ -279,7 +291,7 @@ TEST_F(InviteMemberScreenTest, RowsReadTheirStatusAndOnlyPendingOnesCanBeCancell
     EXPECT_EQ(accounts->avatarFill(), QColor(0xEFF6FF)) << "a role outside the page's five is blue";
     EXPECT_EQ(accounts->avatarInk(), QColor(0x2563EB));
     EXPECT_EQ(screen->sectionHeader()->count(), 2) << "only the pending ones count";
-    EXPECT_FALSE(screen->showsEmptyState());
+    EXPECT_FALSE(showsEmptyState(screen));
     pick(screen, "production");
     settle(screen);
     snapshot(fixture.navigator->currentPage(), QStringLiteral("people/invite_screen"));
@@ -296,7 +308,7 @@ TEST_F(InviteMemberScreenTest, OnlyCancelledInvitationsShowNeitherBadgeNorEmptyS
     ASSERT_TRUE(screen);
     ASSERT_TRUE(oz::test::waitUntil([&] { return screen->rows().size() == 1u; }, 5000));
     EXPECT_FALSE(screen->sectionHeader()->badgeShown());
-    EXPECT_FALSE(screen->showsEmptyState());
+    EXPECT_FALSE(showsEmptyState(screen));
 }
 
 TEST_F(InviteMemberScreenTest, AnEmptyListShowsTheEmptyStateWithoutBadge)
@@ -306,7 +318,7 @@ TEST_F(InviteMemberScreenTest, AnEmptyListShowsTheEmptyStateWithoutBadge)
     ASSERT_TRUE(screen);
     EXPECT_TRUE(fixture.transport.roundTrip());
     EXPECT_FALSE(screen->sectionHeader()->badgeShown());
-    EXPECT_TRUE(screen->showsEmptyState());
+    EXPECT_TRUE(showsEmptyState(screen));
     snapshot(fixture.navigator->currentPage(), QStringLiteral("people/invite_screen_empty"));
 }
 

@@ -16,7 +16,6 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,10 +63,7 @@ protected:
     // Once the cards have settled into their looks.
     static void still(InviteMemberSheet *sheet)
     {
-        ASSERT_TRUE(oz::test::waitUntil([sheet] {
-            const std::vector<RoleCard *> &cards = sheet->rolePicker()->cards();
-            return std::none_of(cards.begin(), cards.end(), [](const RoleCard *card) { return card->changing(); });
-        }, 5000));
+        ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*sheet->rolePicker()));
     }
 
     [[nodiscard]] bool sheetOpen() const { return fixture.navigator->routeNames().contains("inviteMemberSheet"); }

@@ -59,8 +59,10 @@ TEST_F(MemberDetailPanelTest, ItListsContactAndAccessAndLetsAManagerEditTheRole)
     ASSERT_TRUE(panel->editRoleButton()->isEnabled());
     QTest::mouseClick(panel->editRoleButton(), Qt::LeftButton);
     EXPECT_EQ(edits, QStringList{"m2"});
-    EXPECT_EQ(panel->closeButton()->toolTip(), "Close panel");
-    panel->closeButton()->click();
+    auto *close = panel->findChild<IconBtn *>(QStringLiteral("closePanel"));
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->toolTip(), "Close panel");
+    close->click();
     EXPECT_EQ(closes, 1);
 }
 

@@ -13,6 +13,7 @@
 #include "screens/printers/search_clear_button.h"
 #include "screens/printers/printer_top_bar.h"
 #include "tests/app/screens/printers/printer_screen_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -25,6 +26,13 @@
 
 namespace oz::test {
 namespace {
+
+// The message the board shows in place of its printers, found by its name: none while hidden.
+PrinterBoardMessage *shownMessage(const DesktopPrinterManagementScreen &page, const char *name)
+{
+    auto *message = page.findChild<PrinterBoardMessage *>(QLatin1String(name));
+    return message && message->isVisibleTo(&page) ? message : nullptr;
+}
 
 using namespace std::chrono_literals;
 
@@ -107,7 +115,8 @@ TEST_F(PrinterScreenTest, SearchAndChipsNarrowTheBoard)
 
     page->toolbar()->search()->setText(QStringLiteral("zzz"));
     ASSERT_EQ(page->face(), BoardFace::noMatch);
-    QTest::mouseClick(page->shownMessage()->button(), Qt::LeftButton);
+    ASSERT_TRUE(shownMessage(*page, "noMatch"));
+    QTest::mouseClick(shownMessage(*page, "noMatch")->button(), Qt::LeftButton);
     EXPECT_EQ(page->toolbar()->search()->text(), QString()) << "Clear filters empties the search";
     EXPECT_EQ(page->face(), BoardFace::groups);
 }
@@ -155,12 +164,12 @@ TEST_F(PrinterScreenTest, AFailedFirstLoadShowsTheErrorAndTryAgainLoadsAgain)
     DesktopPrinterManagementScreen *page = open();
     ASSERT_TRUE(page);
     ASSERT_EQ(page->face(), BoardFace::error);
-    EXPECT_EQ(page->shownMessage()->objectName(), "loadError");
+    ASSERT_TRUE(shownMessage(*page, "loadError"));
     EXPECT_EQ(requestsTo("GET", "/printers"), 1);
     EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty()) << "no toast for a failed load";
 
     setPrinters(tk::Json::array({namedPrinter("p1", "Press 1")}));
-    QTest::mouseClick(page->shownMessage()->button(), Qt::LeftButton);
+    QTest::mouseClick(shownMessage(*page, "loadError")->button(), Qt::LeftButton);
     EXPECT_EQ(page->face(), BoardFace::skeleton) << "the retry shows the skeleton first";
     ASSERT_TRUE(oz::test::waitUntil([page] { return page->face() == BoardFace::groups; }, 5000));
     EXPECT_EQ(requestsTo("GET", "/printers"), 2);
@@ -282,8 +291,8 @@ TEST_F(PrinterScreenTest, AFailedDeleteStaysInTheDialog)
     PrinterDeleteDialog *dialog = deleteDialog();
     ASSERT_TRUE(dialog);
     QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
-    ASSERT_TRUE(oz::test::waitUntil([dialog] { return !dialog->errorText().isEmpty(); }, 5000));
-    EXPECT_EQ(dialog->errorText(), "Couldn't delete the printer. Please try again.");
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return !shownLabel(dialog, "error").isEmpty(); }, 5000));
+    EXPECT_EQ(shownLabel(dialog, "error"), "Couldn't delete the printer. Please try again.");
     EXPECT_FALSE(dialog->isDeleting());
     EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty()) << "nothing is toasted";
     EXPECT_EQ(boardKeys(*page), (QStringList{"group:Ready", "printer:p2"}));

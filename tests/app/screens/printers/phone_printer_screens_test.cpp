@@ -210,7 +210,7 @@ TEST_F(PhonePrinterScreensTest, AddButtonsFollowThePermissionAndTheEmptyState)
         ASSERT_TRUE(page);
         if (!row.search.isEmpty())
             page->search()->setText(row.search);
-        EXPECT_EQ(page->showsEmptyState(), !row.title.isEmpty());
+        EXPECT_EQ(page->emptyTitle()->isVisibleTo(page), !row.title.isEmpty());
         if (!row.title.isEmpty()) {
             EXPECT_EQ(page->emptyTitle()->text(), row.title);
         }

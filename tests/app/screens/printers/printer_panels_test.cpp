@@ -15,6 +15,7 @@
 #include "screens/printers/printer_status_switcher.h"
 #include "screens/printers/printer_top_bar.h"
 #include "tests/app/screens/printers/printer_screen_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <QLineEdit>
@@ -240,7 +241,7 @@ TEST_F(PrinterPanelTest, CommandSSavesAndReturnDoesNot)
     press(Qt::Key_S, Qt::MetaModifier, input(Field::nickname));
     ASSERT_TRUE(oz::test::waitUntil([this] { return page->shownPanel() == DesktopPrinterManagementScreen::PanelMode::view; }, 5000));
     EXPECT_EQ(bodiesOf("PUT", QStringLiteral("/printers/p1")), std::vector<QByteArray>{R"({"nickname":"Press One"})"});
-    EXPECT_EQ(details()->title(), "Press One");
+    EXPECT_EQ(shownLabel(details(), "displayName"), "Press One");
 }
 
 TEST_F(PrinterPanelTest, EscapeLeavesTheFormButNotWhileItSaves)
@@ -267,7 +268,7 @@ TEST_F(PrinterPanelTest, EscapeLeavesTheFormButNotWhileItSaves)
     input(Field::nickname)->setText(QStringLiteral("Dropped"));
     press(Qt::Key_Escape, Qt::NoModifier, input(Field::nickname));
     EXPECT_EQ(page->panelKey(), "view-p1") << "Escape leaves without a question";
-    EXPECT_EQ(details()->title(), "Press One");
+    EXPECT_EQ(shownLabel(details(), "displayName"), "Press One");
 }
 
 TEST_F(PrinterPanelTest, APrintingPrintersDetailsLockItsStatusAndItsDeletion)
@@ -309,12 +310,12 @@ TEST_F(PrinterPanelTest, AMaintenancePrinterChangesStatusAtOnceAndNotTwiceWhileB
     EXPECT_EQ(requestsTo("PUT", "/printers/p1"), 0) << "the chosen status does nothing";
 
     QTest::mouseClick(switcher->choice(PrinterStatus::offline), Qt::LeftButton);
-    EXPECT_TRUE(details()->showsSpinner());
+    EXPECT_EQ(shownLabel(details(), "savesInstantly"), "") << "the spinner stands in its place";
     QTest::mouseClick(switcher->choice(PrinterStatus::error), Qt::LeftButton);
     EXPECT_FALSE(switcher->choice(PrinterStatus::error)->isTappable()) << "no choice reacts while busy";
     ASSERT_TRUE(oz::test::waitUntil([page = page] { return page->busyIds().empty(); }, 5000));
     EXPECT_EQ(bodiesOf("PUT", QStringLiteral("/printers/p1")), std::vector<QByteArray>{R"({"status":"offline"})"});
-    EXPECT_FALSE(details()->showsSpinner());
+    EXPECT_EQ(shownLabel(details(), "savesInstantly"), "Saves instantly");
     EXPECT_TRUE(details()->switcher()->choice(PrinterStatus::offline)->isSelected());
     EXPECT_EQ(ScreenFlowFixture::toast(), "Press 1 is now Offline");
 }
@@ -328,7 +329,7 @@ TEST_F(PrinterPanelTest, TheDetailsWriteWhatIsMissingAsADash)
          specPrinter("p2", "Press 2", {{"floorX", 0.2}, {"floorY", 0.3}})})));
     tapCard("p1");
     ASSERT_TRUE(details());
-    EXPECT_EQ(details()->title(), "Epson");
+    EXPECT_EQ(shownLabel(details(), "displayName"), "Epson");
     QStringList chips;
     for (const PrinterPill *chip : details()->chips())
         chips << chip->text();

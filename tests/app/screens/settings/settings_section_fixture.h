@@ -57,7 +57,10 @@ protected:
                     return container->notifier(organizationNotifierProvider).updateProfileImage(std::move(fileName), std::move(bytes));
                 },
                 .removeLogo = [container] { return container->notifier(organizationNotifierProvider).removeProfileImage(); },
-                .loadLogo = [container](QString url) { return fetchOrganizationLogo(container->ref(), std::move(url)); }};
+                .followLogo = [container](const QString &url, QObject *context,
+                                          std::function<void(const tk::AsyncValue<QByteArray> &)> render) {
+                    return container->ref().watch(organizationLogoProvider(url), context, std::move(render));
+                }};
     }
 
     // Shows `section` as the navigator's page at the window's present size.

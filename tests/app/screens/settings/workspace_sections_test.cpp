@@ -17,6 +17,7 @@
 #include <toolkit/async/completer.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -325,6 +326,22 @@ TEST_F(WorkspaceSectionsTest, ALogoThatCannotBeReadShowsTheTornPicture)
     loadOrganization({.profileUrl = logoAddress()});
     auto *section = open<DocumentsSection>(true);
     EXPECT_TRUE(oz::test::waitUntil([section] { return section->logoRow()->preview()->shows() == LogoPreview::Shows::broken; }));
+}
+
+TEST_F(WorkspaceSectionsTest, ALogoTheServerRefusesShowsTheTornPictureAndOpeningAgainReadsItAnew)
+{
+    server().route("GET", QStringLiteral("/files/logo.png"),
+                   ScriptedReply{.status = 500, .body = "{}", .delay = std::chrono::milliseconds(200)});
+    loadOrganization({.profileUrl = logoAddress()});
+    auto *section = open<DocumentsSection>(true);
+    EXPECT_EQ(section->logoRow()->preview()->shows(), LogoPreview::Shows::fetching);
+    EXPECT_TRUE(oz::test::waitUntil([section] { return section->logoRow()->preview()->shows() == LogoPreview::Shows::broken; }));
+
+    server().route("GET", QStringLiteral("/files/logo.png"), ScriptedReply{.body = logoPng(), .headers = {{"Content-Type", "image/png"}}});
+    delete section;
+    QCoreApplication::processEvents(); // nothing follows the refused answer: its holder goes
+    auto *again = open<DocumentsSection>(true);
+    EXPECT_TRUE(oz::test::waitUntil([again] { return again->logoRow()->preview()->shows() == LogoPreview::Shows::image; }));
 }
 
 TEST_F(WorkspaceSectionsTest, RemovingTheLogoAsksFirstAndSendsNothingWhenCancelled)

@@ -274,6 +274,42 @@ TEST_F(BoardViewTest, ABurstOfChangesRendersTheLaneOnceWithEachCardsLastChange)
     EXPECT_EQ(pending->taskAt(1)->name, QStringLiteral("Decal"));
 }
 
+// A card lays its name out once: repainting the board shapes no text again, and a renamed task's
+// card shows its new name, wrapped to the lines it takes.
+TEST_F(BoardViewTest, ARepaintLaysNoNameOutAgainAndARenamedCardTakesItsNewName)
+{
+    signIn("admin");
+    BoardView *board = openBoard();
+    KanbanLane *pending = board->lane(S::pending);
+    ASSERT_TRUE(oz::test::waitUntil([&] { return pending->taskAt(1) != nullptr; }, 3000));
+    ASSERT_TRUE(runUntilIdle());
+    const int laidOut = pending->namesLaidOut();
+    EXPECT_GT(laidOut, 0);
+    QListView *lane = pending->view();
+    lane->viewport()->repaint();
+    board->window()->repaint();
+    EXPECT_EQ(pending->namesLaidOut(), laidOut) << "a repaint lays no name out";
+
+    const int oneLine = lane->visualRect(lane->model()->index(0, 0)).height();
+    TaskChangeEvent event;
+    event.type = TaskChangeType::updated;
+    event.taskId = 1;
+    event.task = Task::fromJson(withFields(taskJson(1), {{"name", "Window graphics for the corner shop, front and side panes"}}));
+    emit feed->taskChanges(event);
+    ASSERT_TRUE(oz::test::waitUntil([&] { return pending->taskAt(0)->name.startsWith(QStringLiteral("Window")); }, 3000));
+    ASSERT_TRUE(runUntilIdle());
+    lane->viewport()->repaint();
+    EXPECT_GT(pending->namesLaidOut(), laidOut) << "the new name is laid out";
+    const TaskRow renamed = pending->taskAt(0);
+    const int height = TaskCard::height(*renamed, TaskCard::look(*renamed, pending->inputs().members, tk::Clock::current().now()),
+                                        bool(pending->projectOf(*renamed)), pending->cardWidth());
+    EXPECT_EQ(lane->visualRect(lane->model()->index(0, 0)).height(), height + KanbanLane::kBodyInset + KanbanLane::kCardGap);
+    EXPECT_GT(lane->visualRect(lane->model()->index(0, 0)).height(), oneLine) << "the long name wraps";
+    const int afterRename = pending->namesLaidOut();
+    lane->viewport()->repaint();
+    EXPECT_EQ(pending->namesLaidOut(), afterRename);
+}
+
 // A task moved while the socket was away was never pushed: once the socket is back, the board
 // shows where it is now.
 TEST_F(BoardViewTest, AfterAReconnectATaskMovedMeanwhileShowsWhereItIsNow)

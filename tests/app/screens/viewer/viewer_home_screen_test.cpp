@@ -8,6 +8,7 @@
 #include "providers/session_provider.h"
 #include "screens/viewer/waiting_badge.h"
 #include "screens/viewer/waiting_org_card.h"
+#include "screens/viewer/waiting_pill.h"
 #include "screens/viewer/waiting_progress_track.h"
 #include "screens/viewer/waiting_refresh_button.h"
 #include "screens/viewer/waiting_step.h"
@@ -18,6 +19,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/testing/onboarding_flow.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -31,6 +33,18 @@
 
 namespace oz::test {
 namespace {
+
+// The text of the pill, and the letter of the badge, of that name under `root`: empty when it has none.
+QString pillText(const QWidget *root, const char *name)
+{
+    const auto *pill = root->findChild<WaitingPill *>(QLatin1String(name));
+    return pill && pill->isVisibleTo(root) ? pill->text() : QString();
+}
+QString badgeLetter(const QWidget *root, const char *name)
+{
+    const auto *badge = root->findChild<WaitingBadge *>(QLatin1String(name));
+    return badge ? badge->letter() : QString();
+}
 
 User member(const QString &name, const QString &role = QStringLiteral("member"))
 {
@@ -119,10 +133,10 @@ TEST_F(ViewerHomeFixture, TheOrganizationReplacesThePlaceholdersAndASecondCheckI
     ASSERT_TRUE(oz::test::waitUntil([screen] { return !screen->isLoading(); }, 5000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(screen->topbarLoading()->isVisibleTo(screen));
-    EXPECT_EQ(screen->orgCard()->organizationName(), "Northwind Signs");
-    EXPECT_EQ(screen->topbar()->organizationName(), "Northwind Signs");
-    EXPECT_EQ(screen->welcomeCard()->joinedText(), "Joined Northwind Signs");
-    EXPECT_EQ(screen->orgCard()->email(), "mo@print.example");
+    EXPECT_EQ(shownLabel(screen->orgCard(), "orgCardName"), "Northwind Signs");
+    EXPECT_EQ(shownLabel(screen->topbar(), "waitingTopbarOrganization"), "Northwind Signs");
+    EXPECT_EQ(pillText(screen->welcomeCard(), "welcomeJoined"), "Joined Northwind Signs");
+    EXPECT_EQ(shownLabel(screen->orgCard(), "orgCardEmail"), "mo@print.example");
 
     Haptics::clearRecord();
     checkAndWaitForTheAnswer(screen);
@@ -196,8 +210,8 @@ TEST_P(ViewerHomeNames, EveryAvatarShowsTheFirstLetterAndTheWelcomeTheFirstWord)
     fixture.window.resize(1280, 720);
     ViewerHomeScreen *screen = openLoaded();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->welcomeCard()->title(), row.greeting);
-    EXPECT_EQ(screen->welcomeCard()->avatarLetter(), row.letter);
+    EXPECT_EQ(shownLabel(screen->welcomeCard(), "welcomeTitle"), row.greeting);
+    EXPECT_EQ(badgeLetter(screen->welcomeCard(), "welcomeAvatar"), row.letter);
     ASSERT_TRUE(screen->topbar()->avatar()->isVisibleTo(screen));
     EXPECT_EQ(screen->topbar()->avatar()->letter(), row.letter);
 
@@ -222,9 +236,9 @@ TEST_F(ViewerHomeFixture, WithoutAUserNoAvatarOpensAndTheWelcomeGreetsThere)
     ViewerHomeScreen *screen = openLoaded();
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->topbar()->avatar()->isVisibleTo(screen));
-    EXPECT_EQ(screen->welcomeCard()->avatarLetter(), "?");
-    EXPECT_EQ(screen->welcomeCard()->title(), "Welcome, there!");
-    EXPECT_EQ(screen->orgCard()->email(), "");
+    EXPECT_EQ(badgeLetter(screen->welcomeCard(), "welcomeAvatar"), "?");
+    EXPECT_EQ(shownLabel(screen->welcomeCard(), "welcomeTitle"), "Welcome, there!");
+    EXPECT_EQ(shownLabel(screen->orgCard(), "orgCardEmail"), "");
     screen->openUserSheet();
     QCoreApplication::processEvents();
     EXPECT_FALSE(sheet());
@@ -236,7 +250,7 @@ TEST_F(ViewerHomeFixture, AnOrganizationWithoutANameShowsTheLetterO)
     serveOrganization(QString());
     ViewerHomeScreen *screen = openLoaded();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->orgCard()->letter(), "O");
+    EXPECT_EQ(badgeLetter(screen->orgCard(), "orgCardLetter"), "O");
     screen->openUserSheet();
     ASSERT_TRUE(sheet());
     EXPECT_EQ(sheet()->findChild<WaitingBadge *>(QStringLiteral("viewerSheetOrganizationLetter"))->letter(), "O");
@@ -261,7 +275,7 @@ TEST(WaitingProgressTrackTest, ShowsTheSameFourStepsForEveryone)
         const WaitingStep &step = *track.steps()[i];
         EXPECT_EQ(step.content().title, expected[i].title);
         EXPECT_EQ(step.content().state, expected[i].state);
-        EXPECT_EQ(step.badgeText(), expected[i].badge);
+        EXPECT_EQ(pillText(&step, "waitingStepBadge"), expected[i].badge);
         EXPECT_EQ(step.hasConnector(), expected[i].connector);
     }
 }

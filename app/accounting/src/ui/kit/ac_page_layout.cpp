@@ -5,6 +5,7 @@
 #include "components/fit_scroll.h"
 #include "core/theme/theme_tokens.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -137,6 +138,8 @@ AcWideGrid::AcWideGrid(QWidget *grid, int minWidth, QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(grid);
     acSeeThrough(m_scroll);
+    // The grid is as tall as its rows: it is measured again whenever its layout changes.
+    grid->installEventFilter(this);
     adapt();
 }
 
@@ -152,6 +155,13 @@ void AcWideGrid::resizeEvent(QResizeEvent *event)
 {
     AcAdaptive::resizeEvent(event);
     fit();
+}
+
+bool AcWideGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::LayoutRequest)
+        fit();
+    return AcAdaptive::eventFilter(watched, event);
 }
 
 bool AcWideGrid::scrolls() const

@@ -55,12 +55,14 @@ public:
     AcWideGrid(QWidget *grid, int minWidth, QWidget *parent = nullptr);
 
     [[nodiscard]] bool scrolls() const;
-    // A grid whose columns or rows changed: its new least width, and its height taken again.
+    // A grid whose columns changed: its new least width. Its height is taken again by itself
+    // whenever the grid's rows come, go or change.
     void setMinWidth(int minWidth);
 
 protected:
     [[nodiscard]] QLayout *layoutFor(bool phone) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fit();

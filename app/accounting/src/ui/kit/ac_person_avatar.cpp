@@ -64,18 +64,19 @@ AcPersonCard *AcPersonAvatar::card() const
 
 std::optional<Member> AcPersonAvatar::member() const
 {
-    const auto found = m_members.constFind(m_name);
-    if (found == m_members.constEnd())
+    if (!m_members.value())
+        return std::nullopt;
+    const auto found = m_members.value()->constFind(m_name);
+    if (found == m_members.value()->constEnd())
         return std::nullopt;
     return *found;
 }
 
 void AcPersonAvatar::setMembers(const tk::AsyncValue<QHash<QString, Member>> &members)
 {
-    m_members = members.value() ? *members.value() : QHash<QString, Member>();
-    m_membersLoaded = members.value() != nullptr;
+    m_members = members;
     if (m_card)
-        m_card->setMember(member(), m_membersLoaded);
+        m_card->setMember(member(), m_members.hasValue());
     update();
 }
 
@@ -123,7 +124,7 @@ void AcPersonAvatar::showCard()
                                                if (self)
                                                    self->after(kCloseDelay, false);
                                            }});
-    card->setMember(member(), m_membersLoaded);
+    card->setMember(member(), m_members.hasValue());
     m_card = card;
     acTopOverlayFor(this)->insert(card, [self](const QWidget &overlay, const QWidget &entry) {
         const QSize size = entry.sizeHint();

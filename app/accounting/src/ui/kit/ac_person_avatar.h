@@ -67,8 +67,8 @@ private:
     void followAncestors(bool follow);
 
     QString m_name;
-    QHash<QString, Member> m_members;
-    bool m_membersLoaded = false;
+    // The members as the page's holder last handed them: the card says "loading" until they came.
+    tk::AsyncValue<QHash<QString, Member>> m_members = tk::AsyncValue<QHash<QString, Member>>::loading();
     tk::Timer *m_timer;
     bool m_opening = false;
     QPointer<AcPersonCard> m_card;

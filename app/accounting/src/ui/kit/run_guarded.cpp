@@ -6,9 +6,8 @@
 #include <toolkit/async/unhandled_error.h>
 
 namespace oz::accounting {
-namespace {
 
-QString runGuardedFailureText(std::exception_ptr error)
+QString acFailureText(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
@@ -19,13 +18,11 @@ QString runGuardedFailureText(std::exception_ptr error)
     }
 }
 
-} // namespace
-
 tk::ErrorHandler acFailureToast(QWidget *context)
 {
     return [alive = QPointer<QWidget>(context)](std::exception_ptr error) {
         if (alive)
-            showAcToast(alive, runGuardedFailureText(error), true);
+            showAcToast(alive, acFailureText(error), true);
     };
 }
 

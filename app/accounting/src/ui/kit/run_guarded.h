@@ -30,6 +30,10 @@
 
 namespace oz::accounting {
 
+// What the module tells of a failure: an accounting failure's own message, any other as
+// "Something went wrong: " and its text. A dialog that shows it in place hands tk::guardedCall
+// a handler that does.
+[[nodiscard]] QString acFailureText(std::exception_ptr error);
 // The failure toast of runGuarded, shown on `context` while it lives.
 [[nodiscard]] tk::ErrorHandler acFailureToast(QWidget *context);
 // The success toast of runGuarded, if there is a text and `context` lives.

@@ -84,7 +84,7 @@ SaleProductDialog::SaleProductDialog(tk::Ref ref, std::optional<SaleProduct> pro
       m_lookups(m_ref, this, [this] { showAccounting(); }), m_money(m_ref.read(moneyProvider)), m_autoCode(!m_product),
       m_salesAccount(m_product ? m_product->salesAccountId : std::nullopt),
       m_salesTax(m_product ? m_product->salesTaxCodeId : std::nullopt), m_active(m_product ? m_product->isActive : true),
-      m_groupsLoaded(!m_product)
+      m_groups(m_product ? std::nullopt : std::optional(QStringList()))
 {
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
@@ -113,7 +113,7 @@ SaleProductDialog::SaleProductDialog(tk::Ref ref, std::optional<SaleProduct> pro
     generalColumn->addWidget(m_description);
     column->addWidget(new AcFormSection(QStringLiteral("General"), general));
 
-    m_picker = new MaterialGroupPicker(m_groups, [this](const QStringList &ids) {
+    m_picker = new MaterialGroupPicker(groups(), [this](const QStringList &ids) {
         m_groups = ids;
         m_picker->setChosen(ids);
     });
@@ -158,11 +158,10 @@ SaleProductDialog::SaleProductDialog(tk::Ref ref, std::optional<SaleProduct> pro
     if (m_product) {
         m_ref.watch(productMaterialGroupsProvider, this, [this](const tk::AsyncValue<TextListMap> &links) {
             // The product's groups as they are when they first arrive; the user's choice after.
-            if (m_groupsLoaded || !links.value())
+            if (m_groups || !links.value())
                 return;
-            m_groupsLoaded = true;
             m_groups = links.value()->value(m_product->id);
-            m_picker->setChosen(m_groups);
+            m_picker->setChosen(*m_groups);
             showSaveState();
         });
     }
@@ -263,11 +262,11 @@ void SaleProductDialog::showAccounting()
 void SaleProductDialog::showSaveState()
 {
     // A button without a callback is disabled.
-    m_save->setOnPressed(m_groupsLoaded ? std::function<void()>([this] {
+    m_save->setOnPressed(m_groups ? std::function<void()>([this] {
         if (!m_saving)
             tk::launch(this, save());
     })
-                                        : std::function<void()>());
+                                  : std::function<void()>());
     m_save->setBusy(m_saving);
 }
 
@@ -295,7 +294,7 @@ SaleProductInput SaleProductDialog::input() const
 
 QCoro::Task<> SaleProductDialog::save()
 {
-    SaleProductDraft draft{.product = input(), .groupIds = m_groups};
+    SaleProductDraft draft{.product = input(), .groupIds = groups()};
     if (const std::optional<QString> refusal = saleProductRefusal(draft.product)) {
         showAcToast(m_dialog, *refusal, true);
         co_return;

@@ -57,7 +57,8 @@ public:
     [[nodiscard]] AcMoneyField *rateField() const { return m_rate; }
     [[nodiscard]] AcTextField *descriptionField() const { return m_description; }
     [[nodiscard]] MaterialGroupPicker *groupPicker() const { return m_picker; }
-    [[nodiscard]] const QStringList &groups() const { return m_groups; }
+    // The groups chosen; empty until the stored product's groups arrived.
+    [[nodiscard]] QStringList groups() const { return m_groups.value_or(QStringList()); }
     // The link shown under the code: "Type manually" or "Number automatically"; none for an
     // existing product.
     [[nodiscard]] AcTextLink *codeModeLink() const;
@@ -86,8 +87,10 @@ private:
     std::optional<QString> m_salesAccount;
     std::optional<QString> m_salesTax;
     bool m_active;
-    QStringList m_groups;
-    bool m_groupsLoaded;
+    // The groups as the user chooses them, starting from the stored product's groups as they
+    // first arrive from their holder (none for a new product); unset until then, and saving
+    // waits for them.
+    std::optional<QStringList> m_groups;
     bool m_saving = false;
     // Once the product was stored and its groups were not: what it was stored as, and the code
     // the automatic box showed then.

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_section_scope.h"
 #include "accounting/src/ui/kit/ac_split.h"
 #include "components/wrap_row.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/navigator.h>
 
@@ -139,6 +140,36 @@ TEST(AcLayout, AWideGridScrollsOnlyWhenNarrowerThanItsLeastWidth)
     EXPECT_FALSE(grid->scrolls());
     grid->resize(375, grid->height());
     EXPECT_TRUE(grid->scrolls());
+}
+
+TEST(AcLayout, AWideGridGrowsWithTheRowsAddedToItWithNoResize)
+{
+    QWidget window;
+    window.resize(1280, 720);
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *rows = new QWidget;
+    auto *rowsColumn = new QVBoxLayout(rows);
+    rowsColumn->setContentsMargins(0, 0, 0, 0);
+    rowsColumn->setSpacing(0);
+    const auto addRow = [rowsColumn] {
+        auto *row = new QWidget;
+        row->setFixedHeight(48);
+        rowsColumn->addWidget(row);
+    };
+    addRow();
+    AcWideGrid *grid = acWideGrid(rows, 376);
+    column->addWidget(grid);
+    column->addStretch(1);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->minimumHeight(), 48);
+    for (int count = 2; count <= 6; ++count)
+        addRow();
+    EXPECT_TRUE(oz::test::waitUntil([grid] { return grid->height() >= 6 * 48; }, 2000)) << grid->height();
+    EXPECT_EQ(grid->minimumHeight(), 6 * 48);
+    delete rowsColumn->itemAt(0)->widget();
+    EXPECT_TRUE(oz::test::waitUntil([grid] { return grid->minimumHeight() == 5 * 48; }, 2000)) << grid->minimumHeight();
 }
 
 TEST(AcLayout, ASplitPutsTheSideAboveTheMainPanelOnAPhone)

@@ -7,6 +7,8 @@
 #include "document_samples.h"
 #include "poppler_tools.h"
 
+// The reader's text in UTF-8, the form its next release keeps alone.
+#define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ QString qrCodeOn(const QByteArray &pdf)
     const QImage grey = pages.front().convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine()));
     const ZXing::Result result = ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
-    return result.isValid() ? QString::fromStdWString(result.text()) : QString();
+    return result.isValid() ? QString::fromStdString(result.text()) : QString();
 }
 
 TEST(DocumentPdf, TaxByRateSharesOneRowPerRateAndSkipsZeroTax)

@@ -2,6 +2,8 @@
 
 #include "screens/materials/barcode_sheet_pdf.h"
 
+// The reader's text in UTF-8, the form its next release keeps alone.
+#define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
 #include <QBuffer>
@@ -15,7 +17,7 @@ QString readCode128(const QImage &image)
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine()));
     const ZXing::Result result = ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::Code128).setTryHarder(true));
-    return result.isValid() ? QString::fromStdWString(result.text()) : QString();
+    return result.isValid() ? QString::fromStdString(result.text()) : QString();
 }
 
 PdfPages renderPdf(const QByteArray &pdf, qreal scale)

@@ -189,6 +189,32 @@ TEST_F(StockEntryFormTest, ALoadedMaterialOfTheSameTypeTakesTheStockAndOfAnother
     EXPECT_EQ(holder().state().materials.front().currentStock, 7.0);
 }
 
+// Opened before the materials list has come in (straight from its route), the form still knows
+// the materials already kept: a typed name of one never creates it a second time.
+TEST_F(StockEntryFormTest, OpenedBeforeTheMaterialsArriveAKeptNameIsStillKnown)
+{
+    server().route("GET", QStringLiteral("/material/materials"), ScriptedReply::json(200, QByteArray::fromStdString(tk::Json::array({vinyl()}).dump())));
+    StockEntryScreen *entry = openRoute();
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(holder().state().materials.empty());
+    fill(entry, "Vinyl", "3");
+    entry->chooseMeasureType(MeasureType::kilograms);
+    entry->saveButton()->click();
+    ASSERT_TRUE(oz::test::waitUntil([entry] { return entry->measureTypeField()->error().has_value(); }, 5000));
+    EXPECT_EQ(entry->measureTypeField()->error(), "\"Vinyl\" is already kept in Running Meter");
+
+    answerMovement(QStringLiteral("/material/materials/m1/stock-in"), 201,
+                   transactionJsonOf({.id = "t9", .type = "stock_in", .quantity = 3, .barcode = "BATCH-0002"}));
+    entry->chooseMeasureType(MeasureType::running_meter);
+    entry->saveButton()->click();
+    ASSERT_TRUE(waitForCheckout());
+    QStringList posted;
+    for (const RecordedRequest &request : fixture.transport.server.requests())
+        if (request.method == "POST")
+            posted << request.path;
+    EXPECT_EQ(posted, QStringList{"/material/materials/m1/stock-in"});
+}
+
 TEST_F(StockEntryFormTest, AFailedCreationOrStockInSaysSoAndKeepsTheForm)
 {
     hold({});

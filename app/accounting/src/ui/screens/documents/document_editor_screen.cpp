@@ -71,6 +71,7 @@ TradeKind documentKind(const DocumentEditorArgs &args)
             .title = editorTitle(args),
             .subtitle = editorSubtitle(args),
             .crumb = pluralLabel(args.kind),
+            .purchase = isPurchase(args.kind),
             .columns = DocumentLineRow::look().gridColumns(),
             .taxColumn = DocumentLineRow::look().indexOf(TradeLinePart::tax),
             .actions = {{.label = QStringLiteral("Save draft"),
@@ -106,11 +107,12 @@ EditorLineTexts editorTextsOf(const std::optional<QString> &productId, const QSt
 } // namespace
 
 DocumentEditorScreen::DocumentEditorScreen(tk::Ref ref, DocumentEditorArgs args, QWidget *parent)
-    : TradeEditorOf(std::move(ref), documentKind(args), {.save = &saveDocumentDraft, .post = &saveAndPostDocument}, parent), m_args(std::move(args)), m_contactId(m_args.contactId),
+    : TradeEditorOf(std::move(ref), documentKind(args), {.save = &saveDocumentDraft, .post = &saveAndPostDocument}, parent), m_args(std::move(args)),
       m_issueDate(today()), m_taxInclusive(m_args.kind == DocumentKind::expense), m_projectId(m_args.projectId),
       m_paymentAccountId(m_args.paymentAccountId)
 {
     setObjectName(QStringLiteral("documentEditorScreen"));
+    m_contactId = m_args.contactId;
     start();
 }
 
@@ -304,11 +306,7 @@ QWidget *DocumentEditorScreen::generalPanel()
                                           }});
         fields.push_back(m_dueDateField);
     }
-    m_reference = new AcTextField({.label = referenceLabel(kind), .text = m_referenceText, .onChanged = [this](const QString &text) {
-                                       m_referenceText = text;
-                                   }});
-    m_reference->setObjectName(QStringLiteral("editorReference"));
-    fields.push_back(m_reference);
+    fields.push_back(makeReferenceField(referenceLabel(kind)));
     m_project = tradeProjectField([this](const std::optional<Project> &project) {
         m_projectId = project ? std::optional(project->id) : std::nullopt;
         m_project->setValue(project);
@@ -320,8 +318,7 @@ QWidget *DocumentEditorScreen::generalPanel()
                                             render();
                                         }});
     fields.push_back(m_inclusive);
-    m_currency = tradeCurrencyField(money());
-    fields.push_back(m_currency);
+    fields.push_back(makeCurrencyField());
     return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
 }
 
@@ -332,12 +329,7 @@ std::pair<QWidget *, QWidget *> DocumentEditorScreen::notesAndTotals()
     auto *notesColumn = new QVBoxLayout(notesBody);
     notesColumn->setContentsMargins(0, 0, 0, 0);
     notesColumn->setSpacing(space::k14);
-    m_notes = new AcTextField({.label = printed ? QStringLiteral("Notes (printed on the document)") : QStringLiteral("Internal notes"),
-                               .text = m_notesText,
-                               .maxLines = 3, .minLines = 3,
-                               .onChanged = [this](const QString &text) { m_notesText = text; }});
-    m_notes->setObjectName(QStringLiteral("editorNotes"));
-    notesColumn->addWidget(m_notes);
+    notesColumn->addWidget(makeNotesField(printed ? QStringLiteral("Notes (printed on the document)") : QStringLiteral("Internal notes")));
     if (m_args.kind == DocumentKind::invoice) {
         m_terms = new AcTextField({.label = QStringLiteral("Payment terms"), .text = m_termsText, .maxLines = 3, .minLines = 3,
                                    .onChanged = [this](const QString &text) { m_termsText = text; }});
@@ -352,13 +344,7 @@ std::pair<QWidget *, QWidget *> DocumentEditorScreen::notesAndTotals()
 
 DocumentLineRow *DocumentEditorScreen::makeLine(const EditorLineTexts &texts)
 {
-    return keepLine(new DocumentLineRow(texts, lineChoices(),
-                                        {.changed = [this] { render(); },
-                                         .productPicked = [this](DocumentLineRow *line, const std::optional<Product> &product) {
-                                             pickProduct(line, product);
-                                         },
-                                         .quantityEdited = [this](DocumentLineRow *line) { tk::launch(line, quote(line)); },
-                                         .remove = [this](DocumentLineRow *line) { removeLine(line); }}));
+    return keepLine(new DocumentLineRow(texts, lineChoices(), rowHooks([this](DocumentLineRow *line) { tk::launch(line, quote(line)); })));
 }
 
 void DocumentEditorScreen::appendLine()
@@ -443,19 +429,10 @@ void DocumentEditorScreen::recomputeDue()
         m_dueDateField->setValue(m_dueDate);
 }
 
-void DocumentEditorScreen::pickProduct(DocumentLineRow *row, const std::optional<Product> &product)
+void DocumentEditorScreen::fillFromProduct(DocumentLineRow *row, const Product &product)
 {
-    if (!hasLine(row))
-        return;
-    if (!product) {
-        row->setProductId(std::nullopt);
-        row->stopQuoting();
-        render();
-        return;
-    }
-    const auto [accountId, taxCodeId] = productLineAccounts(m_args.kind, *product, lookups().accounts());
-    row->setProductId(product->id);
-    row->setText(TradeLineText::description, productLineDescription(*product));
+    const auto [accountId, taxCodeId] = productLineAccounts(m_args.kind, product, lookups().accounts());
+    row->setText(TradeLineText::description, productLineDescription(product));
     if (accountId)
         row->setAccountId(accountId);
     if (taxCodeId)
@@ -506,16 +483,8 @@ std::vector<Contact> DocumentEditorScreen::offeredContacts() const
     return offered;
 }
 
-std::shared_ptr<const TradeLineChoices> DocumentEditorScreen::lineChoices() const
-{
-    return tradeLineChoices(lookups(), money(), isPurchase(m_args.kind));
-}
-
 void DocumentEditorScreen::refreshKind()
 {
-    const std::shared_ptr<const TradeLineChoices> choices = lineChoices();
-    for (DocumentLineRow *row : lines())
-        row->setChoices(choices);
     if (m_paymentAccount) {
         const std::vector<Account> cash = lookups().cashAccounts();
         m_paymentAccount->setItems(cash);
@@ -529,7 +498,6 @@ void DocumentEditorScreen::refreshKind()
             projects.push_back(project);
     m_project->setItems(projects);
     m_project->setValue(tradeFind(lookups().projectMap(), m_projectId));
-    m_currency->setText(money().code());
     // The rule ran before the contacts or the settings came: it runs again on what they say.
     if (m_dueFromRule)
         recomputeDue();

@@ -56,18 +56,14 @@ public:
     [[nodiscard]] std::optional<QDate> dueDate() const { return m_dueDate; }
     [[nodiscard]] QDate issueDate() const { return m_issueDate; }
     [[nodiscard]] bool taxInclusive() const { return m_taxInclusive; }
-    [[nodiscard]] const std::optional<QString> &contactId() const { return m_contactId; }
     [[nodiscard]] const std::optional<QString> &paymentAccountId() const { return m_paymentAccountId; }
     // The document as it would be sent now.
     [[nodiscard]] DocumentInput input() const override;
 
     // The form's parts, none until the document has loaded.
-    [[nodiscard]] AcPickerField<Contact> *contactField() const { return m_contact; }
     [[nodiscard]] AcPickerField<Account> *paymentAccountField() const { return m_paymentAccount; }
     [[nodiscard]] AcDateField *issueDateField() const { return m_issueDateField; }
     [[nodiscard]] AcDateField *dueDateField() const { return m_dueDateField; }
-    [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
-    [[nodiscard]] AcTextField *notesField() const { return m_notes; }
     [[nodiscard]] AcTextField *termsField() const { return m_terms; }
     [[nodiscard]] RoleButton *saveDraftButton() const { return actionButton(0); }
     [[nodiscard]] RoleButton *postButton() const { return actionButton(1); }
@@ -78,7 +74,6 @@ public:
     void chooseContact(const std::optional<Contact> &contact);
     void chooseIssueDate(QDate day);
     void chooseDueDate(QDate day);
-    void pickProduct(DocumentLineRow *row, const std::optional<Product> &product);
     void save(bool post) { saveWith(post ? 1 : 0); }
 
     // A scanned bill's pages beside the form on a wide window, else behind "View invoice".
@@ -96,6 +91,7 @@ private:
     void renderKind() override;
     [[nodiscard]] QString linesNote(const QString &tax) const override;
     void appendLine() override;
+    void fillFromProduct(DocumentLineRow *row, const Product &product) override;
     [[nodiscard]] std::vector<QWidget *> leadingActions() override;
     [[nodiscard]] QWidget *aboveFields() override;
     [[nodiscard]] QWidget *belowFields() override;
@@ -116,12 +112,10 @@ private:
     // "Add … as a supplier" is offered only while no contact is chosen.
     void showAddSupplier();
     QCoro::Task<> quote(DocumentLineRow *row);
-    [[nodiscard]] std::shared_ptr<const TradeLineChoices> lineChoices() const;
     [[nodiscard]] std::vector<Contact> offeredContacts() const;
     void updateTaxNumberBanner();
 
     DocumentEditorArgs m_args;
-    std::optional<QString> m_contactId;
     QDate m_issueDate;
     std::optional<QDate> m_dueDate;
     bool m_dueDateSet = false;
@@ -129,22 +123,16 @@ private:
     bool m_taxInclusive;
     std::optional<QString> m_projectId;
     std::optional<QString> m_paymentAccountId;
-    QString m_referenceText;
-    QString m_notesText;
     QString m_termsText;
 
     AcPickerField<Account> *m_paymentAccount = nullptr;
-    AcPickerField<Contact> *m_contact = nullptr;
     AcDateField *m_issueDateField = nullptr;
     AcDateField *m_dueDateField = nullptr;
-    AcTextField *m_reference = nullptr;
     AcPickerField<Project> *m_project = nullptr;
     AcDropdown<bool> *m_inclusive = nullptr;
-    AcTextField *m_currency = nullptr;
     AcBanner *m_taxNumberBanner = nullptr;
     QWidget *m_warehouseHeading = nullptr;
     ScanReviewPanel *m_scanReview = nullptr;
-    AcTextField *m_notes = nullptr;
     AcTextField *m_terms = nullptr;
     DocumentTotalsPanel *m_totals = nullptr;
     QWidget *m_totalsBox = nullptr;

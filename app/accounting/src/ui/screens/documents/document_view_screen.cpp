@@ -12,13 +12,10 @@
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
-#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
-#include "accounting/src/ui/kit/ac_side_column_row.h"
 #include "accounting/src/ui/pdf/document_paper.h"
 #include "accounting/src/ui/screens/documents/apply_credit_dialog.h"
 #include "accounting/src/ui/screens/documents/document_actions.h"
@@ -34,7 +31,6 @@
 
 #include <QBoxLayout>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace oz::accounting {
@@ -53,45 +49,21 @@ QString viewTitleOf(const TradeDocument &document)
     return QStringLiteral("Draft ") + QString(label(document.kind)).toLower();
 }
 
-QString viewSubtitleOf(const DocumentBundle &bundle)
-{
-    QStringList parts;
-    if (bundle.contact)
-        parts << bundle.contact->name;
-    parts << QStringLiteral("Dated ") + formatDay(bundle.document.issueDate.date());
-    if (bundle.document.dueDate)
-        parts << QStringLiteral("due ") + formatDay(bundle.document.dueDate->date());
-    return parts.join(QStringLiteral(" · "));
-}
-
 } // namespace
 
 DocumentViewScreen::DocumentViewScreen(tk::Ref ref, QString documentId, QWidget *parent)
-    : TradeView(std::move(ref), std::move(documentId), parent)
+    : TradeViewOf(std::move(ref), std::move(documentId), documentProvider, parent)
 {
     setObjectName(QStringLiteral("documentViewScreen"));
-    this->ref().watch(documentProvider(this->documentId()), this, [this](const auto &) { scheduleRender(); });
     this->ref().watch(journalEntriesProvider, this, [this](const auto &) { scheduleRender(); });
     this->ref().watch(contactBalancesProvider, this, [this](const auto &) { scheduleRender(); });
     render();
-}
-
-void DocumentViewScreen::render()
-{
-    const auto &bundle = ref().read(documentProvider(documentId()));
-    body()->render(bundle, [this](const DocumentBundle &value) { return bodyFor(value); });
-    if (!bundle.value())
-        setHeader(nullptr);
 }
 
 QWidget *DocumentViewScreen::bodyFor(const DocumentBundle &bundle)
 {
     const BookSettings *settings = this->settings();
     if (!m_body) {
-        m_body = new QWidget;
-        auto *column = new QVBoxLayout(m_body);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
         m_banner = new QWidget;
         auto *bannerColumn = new QVBoxLayout(m_banner);
         bannerColumn->setContentsMargins(0, 0, 0, 0);
@@ -104,17 +76,14 @@ QWidget *DocumentViewScreen::bodyFor(const DocumentBundle &bundle)
         m_factsBox = new QWidget;
         auto *factsColumn = new QVBoxLayout(m_factsBox);
         factsColumn->setContentsMargins(0, 0, 0, 0);
-        auto *paperScroll = new FitScroll(paperHolder);
-        paperScroll->setObjectName(QStringLiteral("paperScroll"));
-        auto *factsScroll = new FitScroll(m_factsBox);
-        factsScroll->setObjectName(QStringLiteral("factsScroll"));
-        column->addSpacing(0);
-        column->addWidget(m_banner);
-        column->addWidget(new AcSideColumnRow(paperScroll, factsScroll, DocumentFactBoxes::kWidth), 1);
+        m_body = pageBody({m_banner}, paperHolder, m_factsBox, DocumentFactBoxes::kWidth);
     }
     auto *column = static_cast<QVBoxLayout *>(m_body->layout());
     auto *header = new AcPageHeader({.title = viewTitleOf(bundle.document),
-                                     .subtitle = viewSubtitleOf(bundle),
+                                     .subtitle = subtitleOf({bundle.contact ? bundle.contact->name : QString(),
+                                                             QStringLiteral("Dated ") + formatDay(bundle.document.issueDate.date()),
+                                                             bundle.document.dueDate ? QStringLiteral("due ") + formatDay(bundle.document.dueDate->date())
+                                                                                     : QString()}),
                                      .actions = headerActions(bundle, settings),
                                      .badge = documentStatusBadge(bundle.document.status,
                                                                   bundle.document.dueDate

@@ -3,6 +3,7 @@
 // of money on account, the document as printed beside the column of its facts. Everything comes
 // from live providers, so the page redraws itself whenever the books report a change; a draft
 // deleted from here closes the page.
+#include "accounting/src/domain/document_bundle.h"
 #include "accounting/src/ui/screens/trade/trade_view.h"
 
 #include <toolkit/state/ref.h>
@@ -14,10 +15,9 @@
 namespace oz::accounting {
 
 class DocumentPaper;
-struct DocumentBundle;
 struct BookSettings;
 
-class DocumentViewScreen final : public TradeView
+class DocumentViewScreen final : public TradeViewOf<DocumentBundle>
 {
     Q_OBJECT
 
@@ -25,8 +25,7 @@ public:
     DocumentViewScreen(tk::Ref ref, QString documentId, QWidget *parent = nullptr);
 
 private:
-    void render() override;
-    [[nodiscard]] QWidget *bodyFor(const DocumentBundle &bundle);
+    [[nodiscard]] QWidget *bodyFor(const DocumentBundle &bundle) override;
     [[nodiscard]] std::vector<QWidget *> headerActions(const DocumentBundle &bundle, const BookSettings *settings);
     [[nodiscard]] std::vector<QWidget *> draftActions(const DocumentBundle &bundle, const BookSettings *settings);
     [[nodiscard]] std::vector<QWidget *> postedActions(const DocumentBundle &bundle, const BookSettings *settings);

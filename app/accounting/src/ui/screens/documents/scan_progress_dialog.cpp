@@ -3,19 +3,18 @@
 #include "core/theme/accounting_tokens.h"
 #include "core/theme/theme_tokens.h"
 
-#include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_label.h"
+#include "accounting/src/ui/kit/run_guarded.h"
 #include "components/progress_ring.h"
 
 #include <toolkit/async/clock.h>
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
-#include <toolkit/async/unhandled_error.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,24 +107,17 @@ void ScanProgressDialog::showFailure(std::optional<QString> message)
 QCoro::Task<> ScanProgressDialog::run()
 {
     showFailure(std::nullopt);
-    std::optional<QString> failure;
-    try {
-        if (m_relay) {
-            const SentScan sent = co_await tk::guarded(this, scanAndSendBillPages(m_ref, m_pages));
-            closeAcDialog(m_dialog, sent);
-        } else {
-            const BillScan scan = co_await tk::guarded(this, scanBillPages(m_ref, m_pages));
-            closeAcDialog(m_dialog, scan);
-        }
-        co_return;
-    } catch (const tk::ContextDestroyed &) {
-        co_return; // closed while reading: the answer has nobody to go to
-    } catch (const AccountingException &refused) {
-        failure = refused.message();
-    } catch (...) {
-        failure = QStringLiteral("Something went wrong: ") + tk::describeError(std::current_exception());
+    // Closed while reading, the answer has nobody to go to: the launch ends quietly.
+    const tk::ErrorHandler failed = [this](std::exception_ptr error) { showFailure(acFailureText(error)); };
+    if (m_relay) {
+        auto sending = tk::guarded(this, scanAndSendBillPages(m_ref, m_pages));
+        if (const std::optional<SentScan> sent = co_await tk::guardedCall(std::move(sending), failed))
+            closeAcDialog(m_dialog, *sent);
+    } else {
+        auto reading = tk::guarded(this, scanBillPages(m_ref, m_pages));
+        if (const std::optional<BillScan> scan = co_await tk::guardedCall(std::move(reading), failed))
+            closeAcDialog(m_dialog, *scan);
     }
-    showFailure(failure);
 }
 
 tk::Future<std::optional<BillScan>> readScanPages(const QWidget *context, std::vector<ScanUpload> pages)

@@ -3,83 +3,59 @@
 
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/domain/unit_price_text.h"
-#include "accounting/src/ui/kit/ac_panel.h"
-#include "accounting/src/ui/kit/ac_table.h"
+#include "accounting/src/ui/kit/ac_tone.h"
+#include "accounting/src/ui/kit/amount.h"
+#include "accounting/src/ui/screens/trade/trade_fields.h"
+#include "accounting/src/ui/screens/trade/trade_lines_panel.h"
+#include "core/theme/accounting_tokens.h"
 
-#include <QVBoxLayout>
+#include <QLabel>
 
 namespace oz::accounting {
 namespace {
 
-AcCell orderLineBlank()
+// In full once all came, in the warning's colour while some did, muted while none did.
+QLabel *orderReceivedCell(const PurchaseOrderLine &line)
 {
-    return AcCell{.kind = AcCellKind::text};
+    const AcTone tone = line.quantityReceived >= line.quantityOrdered ? AcTone::positive
+                        : line.quantityReceived > 0                  ? AcTone::warning
+                                                                     : AcTone::neutral;
+    return tradeLineText(QStringLiteral("received"), formatQuantity(line.quantityReceived), true, [tone] {
+        const QColor color = tone == AcTone::neutral ? AcText::muted().color : AcToneColors::of(tone).color;
+        return AcTextStyle{type::ac::button(), color};
+    });
 }
 
-std::vector<AcColumn<PurchaseOrderLine>> orderLineColumns(const OrderLinesValues &values)
+std::vector<QWidget *> orderLineCells(const PurchaseOrderLine &line, const OrderLinesValues &values)
 {
-    const QHash<QString, Product> products = values.products;
-    const QHash<QString, TaxCode> taxCodes = values.taxCodes;
-    const Money money = values.money;
-    const auto productOf = [products](const PurchaseOrderLine &line) -> std::optional<Product> {
-        return line.productId && products.contains(*line.productId) ? std::optional(products.value(*line.productId)) : std::nullopt;
-    };
-    return {
-        {.label = QStringLiteral("Item"), .flex = 3, .cell = [productOf](const PurchaseOrderLine &line) {
-             const std::optional<Product> product = productOf(line);
-             return product ? AcCell::text(product->sku).bolder() : orderLineBlank();
-         }},
-        {.label = QStringLiteral("Description"), .flex = 6, .cell = [productOf](const PurchaseOrderLine &line) {
-             const std::optional<Product> product = productOf(line);
-             const QString text = line.description && !line.description->isEmpty() ? *line.description : product ? product->name : QString();
-             if (text.isEmpty())
-                 return orderLineBlank();
-             return isNoteLine(line) ? AcCell::muted(text) : AcCell::text(text);
-         }},
-        {.label = QStringLiteral("Ordered"), .numeric = true, .cell = [](const PurchaseOrderLine &line) {
-             if (isNoteLine(line))
-                 return orderLineBlank();
-             return AcCell::text((formatQuantity(line.quantityOrdered) + QLatin1Char(' ') + line.unit.value_or(QString())).trimmed());
-         }},
-        {.label = QStringLiteral("Received"), .numeric = true, .cell = [](const PurchaseOrderLine &line) {
-             if (isNoteLine(line))
-                 return orderLineBlank();
-             const AcCell cell = AcCell::text(formatQuantity(line.quantityReceived)).bolder();
-             if (line.quantityReceived >= line.quantityOrdered)
-                 return cell.inTone(AcTone::positive);
-             if (line.quantityReceived > 0)
-                 return cell.inTone(AcTone::warning);
-             return AcCell::muted(formatQuantity(line.quantityReceived)).bolder();
-         }},
-        {.label = QStringLiteral("Unit price"), .numeric = true, .cell = [money](const PurchaseOrderLine &line) {
-             return isNoteLine(line) ? orderLineBlank() : AcCell::text(formatUnitPrice(money, line.unitPriceMinor));
-         }},
-        {.label = values.taxLabel, .cell = [taxCodes](const PurchaseOrderLine &line) {
-             if (line.taxCodeId && taxCodes.contains(*line.taxCodeId))
-                 return AcCell::muted(taxCodes.value(*line.taxCodeId).code);
-             return line.taxCode ? AcCell::muted(*line.taxCode) : orderLineBlank();
-         }},
-        {.label = QStringLiteral("Amount"), .numeric = true, .cell = [money](const PurchaseOrderLine &line) {
-             return isNoteLine(line) ? orderLineBlank() : AcCell::amount(money, line.amountMinor);
-         }},
-    };
+    const std::optional<Product> product = tradeFind(values.products, line.productId);
+    const bool note = isNoteLine(line);
+    const std::optional<TaxCode> code = tradeFind(values.taxCodes, line.taxCodeId);
+    const QString taxCode = code ? code->code : line.taxCode.value_or(QString());
+    return {tradeLineItem(product),
+            tradeLineDescription(line.description, product, [note] { return note ? AcText::muted() : AcText::amount(); }, 2),
+            tradeLineText(QStringLiteral("ordered"), note ? QString() : tradeLineQuantity(line.quantityOrdered, line.unit), true),
+            note ? tradeLineText(QStringLiteral("received"), QString()) : orderReceivedCell(line),
+            tradeLineText(QStringLiteral("unitPrice"), note ? QString() : formatUnitPrice(values.money, line.unitPriceMinor), true),
+            tradeLineText(QStringLiteral("taxCode"), taxCode, false, &AcText::muted),
+            tradeLineText(QStringLiteral("amount"), note ? QString() : amountText(values.money, line.amountMinor, false), true)};
 }
 
 } // namespace
 
-OrderLines::OrderLines(OrderLinesValues values, QWidget *parent) : QWidget(parent)
+QWidget *orderLinesPanel(const OrderLinesValues &values)
 {
-    setObjectName(QStringLiteral("orderLines"));
-    auto *table = new AcTable<PurchaseOrderLine>(orderLineColumns(values), {.shrinkWrap = true, .showCount = false});
-    table->setObjectName(QStringLiteral("orderLinesTable"));
-    table->setRows(values.lines);
-    const int count = int(values.lines.size());
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new AcPanel({.title = QStringLiteral("Line items"),
-                                   .subtitle = QString::number(count) + (count == 1 ? QStringLiteral(" line") : QStringLiteral(" lines")),
-                                   .child = table,
-                                   .insets = {}}));
+    std::vector<std::vector<QWidget *>> rows;
+    for (const PurchaseOrderLine &line : values.lines)
+        rows.push_back(orderLineCells(line, values));
+    return new TradeLinesPanel({.name = QStringLiteral("orderLines"),
+                                .rowName = QStringLiteral("orderLine"),
+                                .columns = tradeLinesColumns({{.header = QStringLiteral("Ordered"), .flex = 2},
+                                                              {.header = QStringLiteral("Received"), .flex = 2},
+                                                              {.header = QStringLiteral("Unit price"), .flex = 3}},
+                                                             values.taxLabel),
+                                .subtitle = tradeLinesCount(qsizetype(values.lines.size()))},
+                               std::move(rows));
 }
 
 } // namespace oz::accounting

@@ -1,6 +1,7 @@
 #pragma once
-// The lines of an order on its page, ordered beside received, in a panel that counts them
-// (note lines too). A note line shows only its text, small and muted.
+// The lines of an order on its page, ordered beside received, in the panel of a trade document's
+// lines (TradeLinesPanel), which counts them (note lines too). A note line shows only its text,
+// small and muted.
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/data/schema/tax_code.h"
 #include "accounting/src/domain/money.h"
@@ -20,11 +21,6 @@ struct OrderLinesValues {
     QString taxLabel;
 };
 
-class OrderLines final : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit OrderLines(OrderLinesValues values, QWidget *parent = nullptr);
-};
+[[nodiscard]] QWidget *orderLinesPanel(const OrderLinesValues &values);
 
 } // namespace oz::accounting

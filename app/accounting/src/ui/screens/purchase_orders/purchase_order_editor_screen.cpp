@@ -13,7 +13,6 @@
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
-#include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/screens/trade/trade_fields.h"
 
@@ -31,6 +30,7 @@ TradeKind purchaseOrderKind(bool stored)
             .title = QStringLiteral("New purchase order"),
             .subtitle = QStringLiteral("An order has no effect on the ledger until it is billed"),
             .crumb = QStringLiteral("Purchase orders"),
+            .purchase = true,
             .columns = PurchaseOrderLineRow::look().gridColumns(),
             .taxColumn = PurchaseOrderLineRow::look().indexOf(TradeLinePart::tax),
             .linesNote = QStringLiteral(" · prices exclusive of %1 · a line with no item or price is kept as a note"),
@@ -71,7 +71,7 @@ void PurchaseOrderEditorScreen::fillFrom(const PurchaseOrderBundle &bundle)
 {
     const PurchaseOrder &order = bundle.order;
     kind().title = QStringLiteral("Edit purchase order ") + order.number;
-    m_supplierId = order.contactId;
+    m_contactId = order.contactId;
     m_loadedSupplier = bundle.contact;
     m_date = order.date.date();
     m_requiredDate = order.requiredDate ? std::optional(order.requiredDate->date()) : std::nullopt;
@@ -94,7 +94,7 @@ void PurchaseOrderEditorScreen::fillFrom(const PurchaseOrderBundle &bundle)
 
 QWidget *PurchaseOrderEditorScreen::generalPanel()
 {
-    m_supplier = tradeContactField({.label = QStringLiteral("Supplier"),
+    m_contact = tradeContactField({.label = QStringLiteral("Supplier"),
                                     .hint = QStringLiteral("Select supplier"),
                                     .name = QStringLiteral("orderEditorSupplier"),
                                     .onChanged = [this](const std::optional<Contact> &contact) {
@@ -121,25 +121,15 @@ QWidget *PurchaseOrderEditorScreen::generalPanel()
                                  .onChanged = [this](const QString &text) { m_termsText = text; },
                                  .suffix = QStringLiteral("days")});
     m_terms->setObjectName(QStringLiteral("orderEditorTerms"));
-    m_reference = new AcTextField({.label = QStringLiteral("Supplier quote / reference"),
-                                   .text = m_referenceText,
-                                   .onChanged = [this](const QString &text) { m_referenceText = text; }});
-    m_reference->setObjectName(QStringLiteral("orderEditorReference"));
-    m_currency = tradeCurrencyField(money());
-    return new AcPanel({.title = QStringLiteral("General"),
-                        .child = new AcFormGrid({m_supplier, m_dateField, m_requiredField, m_terms, m_reference, m_currency}, 4, 14),
-                        .expand = true});
+    const std::vector<QWidget *> fields{m_contact, m_dateField, m_requiredField, m_terms,
+                                        makeReferenceField(QStringLiteral("Supplier quote / reference")), makeCurrencyField()};
+    return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
 }
 
 std::pair<QWidget *, QWidget *> PurchaseOrderEditorScreen::notesAndTotals()
 {
-    m_notes = new AcTextField({.label = QStringLiteral("Internal notes"),
-                               .text = m_notesText,
-                               .maxLines = 3, .minLines = 3,
-                               .onChanged = [this](const QString &text) { m_notesText = text; }});
-    m_notes->setObjectName(QStringLiteral("orderEditorNotes"));
     m_totals = new OrderTotalsPanel({.taxLabel = taxName()}, money());
-    return {new AcPanel({.title = QStringLiteral("Notes"), .child = m_notes, .expand = true}), m_totals};
+    return {new AcPanel({.title = QStringLiteral("Notes"), .child = makeNotesField(QStringLiteral("Internal notes")), .expand = true}), m_totals};
 }
 
 OrderLineTexts PurchaseOrderEditorScreen::newLineTexts() const
@@ -149,12 +139,7 @@ OrderLineTexts PurchaseOrderEditorScreen::newLineTexts() const
 
 PurchaseOrderLineRow *PurchaseOrderEditorScreen::makeLine(const OrderLineTexts &texts)
 {
-    return keepLine(new PurchaseOrderLineRow(texts, tradeLineChoices(lookups(), money(), true),
-                                             {.changed = [this] { render(); },
-                                              .productPicked = [this](PurchaseOrderLineRow *line, const std::optional<Product> &product) {
-                                                  pickProduct(line, product);
-                                              },
-                                              .remove = [this](PurchaseOrderLineRow *line) { removeLine(line); }}));
+    return keepLine(new PurchaseOrderLineRow(texts, lineChoices(), rowHooks()));
 }
 
 void PurchaseOrderEditorScreen::appendLine()
@@ -165,41 +150,33 @@ void PurchaseOrderEditorScreen::appendLine()
 
 std::optional<Contact> PurchaseOrderEditorScreen::currentSupplier() const
 {
-    if (const std::optional<Contact> listed = tradeFind(lookups().contactMap(), m_supplierId))
+    if (const std::optional<Contact> listed = tradeFind(lookups().contactMap(), m_contactId))
         return listed;
-    return m_loadedSupplier && m_supplierId && m_loadedSupplier->id == *m_supplierId ? m_loadedSupplier : std::nullopt;
+    return m_loadedSupplier && m_contactId && m_loadedSupplier->id == *m_contactId ? m_loadedSupplier : std::nullopt;
 }
 
 qint64 PurchaseOrderEditorScreen::supplierTerms(qint64 fallback) const
 {
-    const std::optional<Contact> supplier = tradeFind(lookups().contactMap(), m_supplierId);
+    const std::optional<Contact> supplier = tradeFind(lookups().contactMap(), m_contactId);
     return supplier ? supplier->paymentTermsDays : fallback;
 }
 
 void PurchaseOrderEditorScreen::chooseSupplier(const Contact &supplier)
 {
-    m_supplierId = supplier.id;
-    m_supplier->setValue(supplier);
+    m_contactId = supplier.id;
+    m_contact->setValue(supplier);
     // The supplier's own terms replace whatever was typed.
     m_termsText = QString::number(supplier.paymentTermsDays);
     m_terms->setText(m_termsText);
 }
 
-void PurchaseOrderEditorScreen::pickProduct(PurchaseOrderLineRow *row, const std::optional<Product> &product)
+void PurchaseOrderEditorScreen::fillFromProduct(PurchaseOrderLineRow *row, const Product &product)
 {
-    if (!hasLine(row))
-        return;
-    if (!product) {
-        row->setProductId(std::nullopt);
-        render();
-        return;
-    }
-    row->setProductId(product->id);
-    row->setText(TradeLineText::description, orderLineDescription(*product));
-    row->setText(TradeLineText::unit, product->unit);
-    if (product->purchaseTaxCodeId)
-        row->setTaxCodeId(product->purchaseTaxCodeId);
-    row->setText(TradeLineText::unitPrice, money().editable(product->purchasePriceMinor));
+    row->setText(TradeLineText::description, orderLineDescription(product));
+    row->setText(TradeLineText::unit, product.unit);
+    if (product.purchaseTaxCodeId)
+        row->setTaxCodeId(product.purchaseTaxCodeId);
+    row->setText(TradeLineText::unitPrice, money().editable(product.purchasePriceMinor));
     render();
     tk::launch(row, quote(row));
 }
@@ -212,7 +189,7 @@ QCoro::Task<> PurchaseOrderEditorScreen::quote(PurchaseOrderLineRow *row)
     std::optional<PriceQuote> answer;
     try {
         // Guarded by the row: a line removed meanwhile takes no answer.
-        answer = co_await tk::guarded(row, tradeLinePrice(ref(), productId, m_supplierId, quantity, true));
+        answer = co_await tk::guarded(row, tradeLinePrice(ref(), productId, m_contactId, quantity, true));
     } catch (const std::exception &) {
         // No price: the line keeps the product's purchase price.
         co_return;
@@ -235,12 +212,8 @@ std::vector<Contact> PurchaseOrderEditorScreen::offeredSuppliers() const
 
 void PurchaseOrderEditorScreen::refreshKind()
 {
-    const std::shared_ptr<const TradeLineChoices> choices = tradeLineChoices(lookups(), money(), true);
-    for (PurchaseOrderLineRow *row : lines())
-        row->setChoices(choices);
-    m_supplier->setItems(offeredSuppliers());
-    m_supplier->setValue(currentSupplier());
-    m_currency->setText(money().code());
+    m_contact->setItems(offeredSuppliers());
+    m_contact->setValue(currentSupplier());
     m_totals->setMoney(money());
 }
 
@@ -251,7 +224,7 @@ PurchaseOrderInput PurchaseOrderEditorScreen::input() const
     for (const PurchaseOrderLineRow *row : lines())
         texts.push_back(row->texts());
     return {.id = m_orderId,
-            .contactId = m_supplierId.value_or(QString()),
+            .contactId = m_contactId.value_or(QString()),
             .date = m_date,
             .requiredDate = m_requiredDate,
             .reference = m_referenceText,

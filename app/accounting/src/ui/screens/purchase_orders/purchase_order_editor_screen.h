@@ -26,7 +26,6 @@ namespace oz::accounting {
 
 class AcDateField;
 class AcNumberField;
-class AcTextField;
 class OrderTotalsPanel;
 template<class T>
 class AcPickerField;
@@ -42,22 +41,18 @@ public:
     [[nodiscard]] const std::optional<QString> &orderId() const { return m_orderId; }
     [[nodiscard]] QDate orderDate() const { return m_date; }
     [[nodiscard]] const std::optional<QDate> &requiredDate() const { return m_requiredDate; }
-    [[nodiscard]] const std::optional<QString> &supplierId() const { return m_supplierId; }
+    [[nodiscard]] const std::optional<QString> &supplierId() const { return contactId(); }
     // The order as it would be sent now.
     [[nodiscard]] PurchaseOrderInput input() const override;
 
     // The form's parts, none until the order has loaded.
-    [[nodiscard]] AcPickerField<Contact> *supplierField() const { return m_supplier; }
+    [[nodiscard]] AcPickerField<Contact> *supplierField() const { return contactField(); }
     [[nodiscard]] AcNumberField *termsField() const { return m_terms; }
-    [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
-    [[nodiscard]] AcTextField *notesField() const { return m_notes; }
     [[nodiscard]] RoleButton *saveButton() const { return actionButton(0); }
     [[nodiscard]] OrderTotalsPanel *totalsPanel() const { return m_totals; }
 
     // What the form's controls do, for the controls and for tests.
     void chooseSupplier(const Contact &supplier);
-    void pickProduct(PurchaseOrderLineRow *row, const std::optional<Product> &product);
-    void save() { saveWith(0); }
 
 private:
     QCoro::Task<> loadDraft() override;
@@ -66,6 +61,7 @@ private:
     void refreshKind() override;
     void renderKind() override;
     void appendLine() override;
+    void fillFromProduct(PurchaseOrderLineRow *row, const Product &product) override;
 
     void fillFrom(const PurchaseOrderBundle &bundle);
     PurchaseOrderLineRow *makeLine(const OrderLineTexts &texts);
@@ -76,22 +72,15 @@ private:
     [[nodiscard]] std::optional<Contact> currentSupplier() const;
 
     std::optional<QString> m_orderId;
-    std::optional<QString> m_supplierId;
     std::optional<Contact> m_loadedSupplier; // shown even when the list no longer has it
     QDate m_date;
     std::optional<QDate> m_requiredDate;
     std::optional<QString> m_defaultTaxCodeId;
     QString m_termsText;
-    QString m_referenceText;
-    QString m_notesText;
 
-    AcPickerField<Contact> *m_supplier = nullptr;
     AcDateField *m_dateField = nullptr;
     AcDateField *m_requiredField = nullptr;
     AcNumberField *m_terms = nullptr;
-    AcTextField *m_reference = nullptr;
-    AcTextField *m_currency = nullptr;
-    AcTextField *m_notes = nullptr;
     OrderTotalsPanel *m_totals = nullptr;
 };
 

@@ -5,7 +5,6 @@
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/receive_dialog.h"
-#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
@@ -13,19 +12,15 @@
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
-#include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_panel.h"
-#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
-#include "accounting/src/ui/kit/ac_split.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/order_totals_panel.h"
 
@@ -35,24 +30,11 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
-#include <QVBoxLayout>
 
 #include <stdexcept>
 
 namespace oz::accounting {
 namespace {
-
-QString orderViewSubtitle(const PurchaseOrderBundle &bundle)
-{
-    QStringList parts;
-    if (bundle.contact)
-        parts << bundle.contact->name;
-    parts << QStringLiteral("Ordered ") + formatDay(bundle.order.date.date());
-    if (bundle.order.requiredDate)
-        parts << QStringLiteral("required by ") + formatDay(bundle.order.requiredDate->date());
-    return parts.join(QStringLiteral(" · "));
-}
 
 // An action that reports nothing back, for a runner that closes the page on true.
 QCoro::Task<bool> orderStep(QCoro::Task<> step)
@@ -70,71 +52,39 @@ QWidget *orderNotesPanel(const QString &notes)
     return new AcPanel({.title = QStringLiteral("Notes"), .child = text});
 }
 
-QWidget *orderTopAligned(QWidget *child)
-{
-    auto *holder = new QWidget;
-    auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    if (child)
-        column->addWidget(child);
-    column->addStretch(1);
-    return holder;
-}
-
 } // namespace
 
-PurchaseOrderViewScreen::PurchaseOrderViewScreen(tk::Ref ref, QString orderId, QWidget *parent) : TradeView(std::move(ref), std::move(orderId), parent)
+PurchaseOrderViewScreen::PurchaseOrderViewScreen(tk::Ref ref, QString orderId, QWidget *parent)
+    : TradeViewOf(std::move(ref), std::move(orderId), purchaseOrderProvider, parent)
 {
     setObjectName(QStringLiteral("purchaseOrderViewScreen"));
-    this->ref().watch(purchaseOrderProvider(documentId()), this, [this](const auto &) { scheduleRender(); });
     render();
-}
-
-void PurchaseOrderViewScreen::render()
-{
-    const auto &bundle = ref().read(purchaseOrderProvider(documentId()));
-    setHeader(nullptr);
-    body()->render(bundle, [this](const PurchaseOrderBundle &value) { return bodyFor(value); });
 }
 
 QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
 {
     const Money money = TradeView::money();
     const QString tax = taxName();
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(space::k16);
-    auto *header = new AcPageHeader({.title = QStringLiteral("Purchase order ") + bundle.order.number,
-                                 .subtitle = orderViewSubtitle(bundle),
-                                 .actions = controlsFor(bundle),
-                                 .badge = purchaseOrderBadge(bundle.order.status),
-                                 .crumbs = {QStringLiteral("Purchase orders")}});
+    const PurchaseOrder &order = bundle.order;
+    auto *header = new AcPageHeader(
+        {.title = QStringLiteral("Purchase order ") + order.number,
+         .subtitle = subtitleOf({bundle.contact ? bundle.contact->name : QString(), QStringLiteral("Ordered ") + formatDay(order.date.date()),
+                                 order.requiredDate ? QStringLiteral("required by ") + formatDay(order.requiredDate->date()) : QString()}),
+         .actions = controlsFor(bundle),
+         .badge = purchaseOrderBadge(order.status),
+         .crumbs = {QStringLiteral("Purchase orders")}});
     setHeader(header);
-    column->addWidget(header);
-    if (isLate(bundle.order, today())) {
-        auto *late = new AcBanner(QStringLiteral("These goods were needed by ") + formatDay(bundle.order.requiredDate->date()) +
-                                      QStringLiteral(" and have not all arrived."),
-                                  AcTone::warning);
+    AcBanner *late = nullptr;
+    if (isLate(order, today())) {
+        late = new AcBanner(QStringLiteral("These goods were needed by ") + formatDay(order.requiredDate->date()) +
+                                QStringLiteral(" and have not all arrived."),
+                            AcTone::warning);
         late->setObjectName(QStringLiteral("orderLateBanner"));
-        column->addWidget(late);
     }
-
-    auto *left = new QWidget;
-    auto *leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    leftColumn->setSpacing(space::k16);
-    leftColumn->addWidget(new OrderLines({.lines = bundle.lines,
-                                          .products = lookups().productMap(),
-                                          .taxCodes = lookups().taxCodeMap(),
-                                          .money = money,
-                                          .taxLabel = tax}));
-    const QString notes = bundle.order.notes.value_or(QString());
+    QWidget *lines = orderLinesPanel(
+        {.lines = bundle.lines, .products = lookups().productMap(), .taxCodes = lookups().taxCodeMap(), .money = money, .taxLabel = tax});
+    const QString notes = order.notes.value_or(QString());
     auto *totals = new OrderTotalsPanel({.subtotal = bundle.subtotalMinor(), .tax = bundle.taxMinor(), .taxLabel = tax}, money);
-    leftColumn->addWidget(new AcSplit(orderTopAligned(notes.isEmpty() ? nullptr : orderNotesPanel(notes)), orderTopAligned(totals)));
-    leftColumn->addStretch(1);
-    auto *leftScroll = new FitScroll(left);
-    leftScroll->setObjectName(QStringLiteral("orderLinesScroll"));
 
     OrderFactsValues facts{.bundle = bundle, .money = money, .today = today()};
     if (const BookSettings *books = settings())
@@ -150,10 +100,8 @@ QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
                                   if (alive && bill)
                                       (void)openAcLink(alive, AcLink::document, bill->id);
                               }};
-    auto *factsScroll = new FitScroll(orderTopAligned(new OrderFacts(std::move(facts), std::move(actions))));
-    factsScroll->setObjectName(QStringLiteral("orderFactsScroll"));
-    column->addWidget(new AcSplit(leftScroll, factsScroll, OrderFacts::kWidth), 1);
-    return body;
+    return pageBody({header, late}, linesAndTotals(lines, notes.isEmpty() ? nullptr : orderNotesPanel(notes), totals),
+                    new OrderFacts(std::move(facts), std::move(actions)), OrderFacts::kWidth);
 }
 
 std::vector<QWidget *> PurchaseOrderViewScreen::controlsFor(const PurchaseOrderBundle &bundle)

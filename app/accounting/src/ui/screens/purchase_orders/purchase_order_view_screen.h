@@ -5,6 +5,7 @@
 // a change made elsewhere redraws it; a delete made here closes it.
 //
 //   openPurchaseOrder(this, order.id);
+#include "accounting/src/services/purchase_order_bundle.h"
 #include "accounting/src/ui/screens/trade/trade_view.h"
 
 #include <toolkit/async/future.h>
@@ -18,9 +19,7 @@
 
 namespace oz::accounting {
 
-struct PurchaseOrderBundle;
-
-class PurchaseOrderViewScreen final : public TradeView
+class PurchaseOrderViewScreen final : public TradeViewOf<PurchaseOrderBundle>
 {
     Q_OBJECT
 public:
@@ -29,8 +28,7 @@ public:
     [[nodiscard]] const QString &orderId() const { return documentId(); }
 
 private:
-    void render() override;
-    [[nodiscard]] QWidget *bodyFor(const PurchaseOrderBundle &bundle);
+    [[nodiscard]] QWidget *bodyFor(const PurchaseOrderBundle &bundle) override;
     [[nodiscard]] std::vector<QWidget *> controlsFor(const PurchaseOrderBundle &bundle);
     void edit();
 };

@@ -99,12 +99,8 @@ QWidget *QuoteEditorScreen::generalPanel()
                                          .hint = QStringLiteral("No expiry")});
     m_project = tradeProjectField([this](const std::optional<Project> &project) { chooseProject(project); });
     m_project->setObjectName(QStringLiteral("quoteEditorProject"));
-    m_reference = new AcTextField({.label = QStringLiteral("Customer reference"), .text = m_referenceText, .onChanged = [this](const QString &text) {
-                                       m_referenceText = text;
-                                   }});
-    m_reference->setObjectName(QStringLiteral("quoteEditorReference"));
-    m_currency = tradeCurrencyField(money());
-    const std::vector<QWidget *> fields{m_contact, m_quoteDateField, m_validUntilField, m_project, m_reference, m_currency};
+    const std::vector<QWidget *> fields{m_contact, m_quoteDateField, m_validUntilField, m_project,
+                                        makeReferenceField(QStringLiteral("Customer reference")), makeCurrencyField()};
     return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
 }
 
@@ -114,16 +110,11 @@ std::pair<QWidget *, QWidget *> QuoteEditorScreen::notesAndTotals()
     auto *notesColumn = new QVBoxLayout(notesBody);
     notesColumn->setContentsMargins(0, 0, 0, 0);
     notesColumn->setSpacing(space::k14);
-    m_notes = new AcTextField({.label = QStringLiteral("Notes (printed on the quote)"),
-                               .text = m_notesText,
-                               .maxLines = 3, .minLines = 3,
-                               .onChanged = [this](const QString &text) { m_notesText = text; }});
-    m_notes->setObjectName(QStringLiteral("quoteEditorNotes"));
+    notesColumn->addWidget(makeNotesField(QStringLiteral("Notes (printed on the quote)")));
     m_terms = new AcTextField({.label = QStringLiteral("Terms"), .text = m_termsText, .maxLines = 3, .minLines = 3, .onChanged = [this](const QString &text) {
                                    m_termsText = text;
                                }});
     m_terms->setObjectName(QStringLiteral("quoteEditorTerms"));
-    notesColumn->addWidget(m_notes);
     notesColumn->addWidget(m_terms);
     m_totals = new OrderTotalsPanel({}, money());
     return {new AcPanel({.title = QStringLiteral("Notes & terms"), .child = notesBody, .expand = true}), m_totals};
@@ -131,13 +122,8 @@ std::pair<QWidget *, QWidget *> QuoteEditorScreen::notesAndTotals()
 
 QuoteLineRow *QuoteEditorScreen::makeLine(QuoteRowValues values)
 {
-    return keepLine(new QuoteLineRow(values, tradeLineChoices(lookups(), money(), false),
-                                     {.changed = [this] { render(); },
-                                      .productPicked = [this](QuoteLineRow *line, const std::optional<Product> &product) {
-                                          pickProduct(line, product);
-                                      },
-                                      .quantityEdited = [this](QuoteLineRow *line) { tk::launch(line, quotePrice(line)); },
-                                      .remove = [this](QuoteLineRow *line) { removeLine(line); }}));
+    return keepLine(
+        new QuoteLineRow(values, lineChoices(), rowHooks([this](QuoteLineRow *line) { tk::launch(line, quotePrice(line)); })));
 }
 
 void QuoteEditorScreen::appendLine()
@@ -177,21 +163,12 @@ void QuoteEditorScreen::chooseProject(const std::optional<Project> &project)
         m_project->setValue(project);
 }
 
-void QuoteEditorScreen::pickProduct(QuoteLineRow *row, const std::optional<Product> &product)
+void QuoteEditorScreen::fillFromProduct(QuoteLineRow *row, const Product &product)
 {
-    if (!hasLine(row))
-        return;
-    if (!product) {
-        row->setProductId(std::nullopt);
-        row->clearPriceNote();
-        render();
-        return;
-    }
-    row->setProductId(product->id);
-    row->setText(TradeLineText::description, productLineDescription(*product));
-    row->setText(TradeLineText::unit, product->unit);
-    if (product->salesTaxCodeId)
-        row->setTaxCodeId(product->salesTaxCodeId);
+    row->setText(TradeLineText::description, productLineDescription(product));
+    row->setText(TradeLineText::unit, product.unit);
+    if (product.salesTaxCodeId)
+        row->setTaxCodeId(product.salesTaxCodeId);
     render();
     tk::launch(row, quotePrice(row));
 }
@@ -221,9 +198,6 @@ QCoro::Task<> QuoteEditorScreen::quotePrice(QuoteLineRow *row)
 
 void QuoteEditorScreen::refreshKind()
 {
-    const std::shared_ptr<const TradeLineChoices> choices = tradeLineChoices(lookups(), money(), false);
-    for (QuoteLineRow *row : lines())
-        row->setChoices(choices);
     std::vector<Contact> customers;
     for (const Contact &contact : lookups().contacts())
         if (contact.isActive && contact.kind != ContactKind::supplier)
@@ -236,7 +210,6 @@ void QuoteEditorScreen::refreshKind()
             projects.push_back(project);
     m_project->setItems(std::move(projects));
     m_project->setValue(tradeFind(lookups().projectMap(), m_projectId));
-    m_currency->setText(money().code());
     m_totals->setMoney(money());
 }
 

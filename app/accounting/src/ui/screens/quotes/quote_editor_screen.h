@@ -44,18 +44,14 @@ public:
 
     [[nodiscard]] QDate quoteDate() const { return m_quoteDate; }
     [[nodiscard]] std::optional<QDate> expiryDate() const { return m_expiryDate; }
-    [[nodiscard]] const std::optional<QString> &contactId() const { return m_contactId; }
     [[nodiscard]] const std::optional<QString> &projectId() const { return m_projectId; }
     // The quote as it would be sent now (no customer: an empty id).
     [[nodiscard]] QuoteInput input() const override;
 
     // The form's parts, none until the quote has loaded.
-    [[nodiscard]] AcPickerField<Contact> *contactField() const { return m_contact; }
     [[nodiscard]] AcPickerField<Project> *projectField() const { return m_project; }
     [[nodiscard]] AcDateField *quoteDateField() const { return m_quoteDateField; }
     [[nodiscard]] AcDateField *validUntilField() const { return m_validUntilField; }
-    [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
-    [[nodiscard]] AcTextField *notesField() const { return m_notes; }
     [[nodiscard]] AcTextField *termsField() const { return m_terms; }
     [[nodiscard]] RoleButton *saveButton() const { return actionButton(0); }
     [[nodiscard]] OrderTotalsPanel *totals() const { return m_totals; }
@@ -65,8 +61,6 @@ public:
     void chooseQuoteDate(std::optional<QDate> day);
     void chooseExpiryDate(std::optional<QDate> day);
     void chooseProject(const std::optional<Project> &project);
-    void pickProduct(QuoteLineRow *row, const std::optional<Product> &product);
-    void save() { saveWith(0); }
 
 private:
     QCoro::Task<> loadDraft() override;
@@ -75,28 +69,22 @@ private:
     void refreshKind() override;
     void renderKind() override;
     void appendLine() override;
+    void fillFromProduct(QuoteLineRow *row, const Product &product) override;
 
     void fillFrom(const QuoteBundle &bundle);
     QuoteLineRow *makeLine(QuoteRowValues values);
     QCoro::Task<> quotePrice(QuoteLineRow *row);
 
     std::optional<QString> m_quoteId;
-    std::optional<QString> m_contactId;
     std::optional<QString> m_projectId;
     QDate m_quoteDate;
     std::optional<QDate> m_expiryDate;
-    QString m_referenceText;
-    QString m_notesText;
     QString m_termsText;
     std::optional<QString> m_defaultTaxCodeId;
 
-    AcPickerField<Contact> *m_contact = nullptr;
     AcPickerField<Project> *m_project = nullptr;
     AcDateField *m_quoteDateField = nullptr;
     AcDateField *m_validUntilField = nullptr;
-    AcTextField *m_reference = nullptr;
-    AcTextField *m_currency = nullptr;
-    AcTextField *m_notes = nullptr;
     AcTextField *m_terms = nullptr;
     OrderTotalsPanel *m_totals = nullptr;
 };

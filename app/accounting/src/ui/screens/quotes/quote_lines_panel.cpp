@@ -3,56 +3,33 @@
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_clamped_label.h"
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_context_menu.h"
-#include "accounting/src/ui/kit/ac_grid_row.h"
-#include "accounting/src/ui/kit/ac_label.h"
-#include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/amount.h"
 #include "accounting/src/ui/kit/quote_line_badges.h"
+#include "accounting/src/ui/screens/trade/trade_fields.h"
+#include "accounting/src/ui/screens/trade/trade_lines_panel.h"
 #include "core/theme/accounting_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace oz::accounting {
 namespace {
 
-QString quoteLinePlural(qsizetype count, const QString &noun)
-{
-    return QString::number(count) + noun + (count == 1 ? QString() : QStringLiteral("s"));
-}
-
-// At desktop size each figure's column is wide enough for its heading and a long amount, the
-// pricing column for its widest badge beside the line menu.
+// The pricing column is wide enough for its widest badge beside the line menu.
 std::vector<AcGridColumn> quoteLineColumns(const QString &taxLabel, bool pricing)
 {
-    std::vector<AcGridColumn> columns{{.header = QStringLiteral("Item"), .flex = 2},
-                                      {.header = QStringLiteral("Description"), .flex = 5},
-                                      {.header = QStringLiteral("Qty"), .flex = 2, .alignEnd = true},
-                                      {.header = QStringLiteral("Unit price"), .flex = 3, .alignEnd = true},
-                                      {.header = QStringLiteral("Disc"), .flex = 2, .alignEnd = true},
-                                      {.header = taxLabel, .flex = 2},
-                                      {.header = QStringLiteral("Amount"), .flex = 3, .alignEnd = true}};
+    std::vector<AcGridColumn> columns = tradeLinesColumns({{.header = QStringLiteral("Qty"), .flex = 2},
+                                                           {.header = QStringLiteral("Unit price"), .flex = 3},
+                                                           {.header = QStringLiteral("Disc"), .flex = 2}},
+                                                          taxLabel);
     if (pricing)
         columns.push_back({.header = QStringLiteral("Pricing"), .flex = 7});
     return columns;
-}
-
-QLabel *quoteLineText(const QString &name, const QString &text, bool end = false,
-                      std::function<AcTextStyle()> style = [] { return AcText::amount(); })
-{
-    QLabel *label = acLabel(name, text, std::move(style));
-    label->setContentsMargins(10, 0, 10, 0);
-    if (end)
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
 }
 
 QWidget *quotePricingCell(const QuoteLine &line, const QuoteLinesValues &values, const QuoteLineMenuActions &actions,
@@ -94,38 +71,20 @@ QWidget *quotePricingCell(const QuoteLine &line, const QuoteLinesValues &values,
 
 std::vector<QWidget *> quoteLineCells(const QuoteLine &line, const QuoteLinesValues &values)
 {
-    const auto product = line.productId ? values.products.constFind(*line.productId) : values.products.cend();
-    const bool known = product != values.products.cend();
+    const std::optional<Product> product = tradeFind(values.products, line.productId);
     const bool heading = isQuoteHeadingLine(line);
-    const QString description = line.description && !line.description->isEmpty() ? *line.description
-                                : known                                           ? product->name
-                                                                                  : QString();
-    auto *descriptionCell = new AcClampedLabel(description, [heading] {
-        const AcTextStyle style = AcText::amount();
-        return heading ? AcTextStyle{type::ac::button(), style.color} : style;
-    }, 3);
-    descriptionCell->setObjectName(QStringLiteral("description"));
-    auto *descriptionBox = new QWidget;
-    auto *descriptionColumn = new QVBoxLayout(descriptionBox);
-    descriptionColumn->setContentsMargins(10, 8, 10, 8);
-    descriptionCell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    descriptionColumn->addWidget(descriptionCell);
-    QString quantity;
-    if (!heading) {
-        quantity = formatQuantity(line.quantity);
-        if (line.unit && !line.unit->isEmpty())
-            quantity += QLatin1Char(' ') + *line.unit;
-    }
     const auto code = line.taxCodeId ? values.taxCodes.constFind(*line.taxCodeId) : values.taxCodes.cend();
-    return {quoteLineText(QStringLiteral("item"), known ? product->sku : QString(), false,
-                          [] { return AcTextStyle{type::ac::button(), AcText::amount().color}; }),
-            descriptionBox,
-            quoteLineText(QStringLiteral("quantity"), quantity, true),
-            quoteLineText(QStringLiteral("unitPrice"), heading ? QString() : values.money.plain(line.unitPriceMinor), true),
-            quoteLineText(QStringLiteral("discount"), line.discountPercent == 0 ? QString() : formatPercent(line.discountPercent),
+    return {tradeLineItem(product),
+            tradeLineDescription(line.description, product, [heading] {
+                const AcTextStyle style = AcText::amount();
+                return heading ? AcTextStyle{type::ac::button(), style.color} : style;
+            }, 3),
+            tradeLineText(QStringLiteral("quantity"), heading ? QString() : tradeLineQuantity(line.quantity, line.unit), true),
+            tradeLineText(QStringLiteral("unitPrice"), heading ? QString() : values.money.plain(line.unitPriceMinor), true),
+            tradeLineText(QStringLiteral("discount"), line.discountPercent == 0 ? QString() : formatPercent(line.discountPercent),
                           true),
-            quoteLineText(QStringLiteral("taxCode"), code == values.taxCodes.cend() ? QString() : code->code),
-            quoteLineText(QStringLiteral("amount"), heading ? QString() : amountText(values.money, line.netMinor, false), true)};
+            tradeLineText(QStringLiteral("taxCode"), code == values.taxCodes.cend() ? QString() : code->code),
+            tradeLineText(QStringLiteral("amount"), heading ? QString() : amountText(values.money, line.netMinor, false), true)};
 }
 
 } // namespace
@@ -142,13 +101,13 @@ bool hasGeneratedLine(const QuoteBundle &bundle)
 
 QString quoteLinesSubtitle(const QuoteBundle &bundle, const QHash<QString, LineTasks> &lineTasks)
 {
-    QStringList parts{quoteLinePlural(qsizetype(bundle.lines.size()), QStringLiteral(" line"))};
+    QStringList parts{tradeLinesCount(qsizetype(bundle.lines.size()))};
     const auto review = std::count_if(bundle.lines.begin(), bundle.lines.end(), [](const QuoteLine &line) { return line.needsReview; });
     if (review > 0)
         parts.append(QString::number(review) + QStringLiteral(" to review"));
     const auto changed = std::count_if(lineTasks.begin(), lineTasks.end(), [](const LineTasks &tasks) { return tasks.changed; });
     if (changed > 0)
-        parts.append(quoteLinePlural(changed, QStringLiteral(" with changed task")));
+        parts.append(QString::number(changed) + (changed == 1 ? QStringLiteral(" with changed task") : QStringLiteral(" with changed tasks")));
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -165,35 +124,20 @@ AcBadge *quotePricingBadge(const QuoteLine &line, const QHash<QString, LineTasks
     return nullptr;
 }
 
-QuoteLinesPanel::QuoteLinesPanel(const QuoteBundle &bundle, const QuoteLinesValues &values, QuoteLineMenuActions actions,
-                                 QWidget *parent)
-    : QWidget(parent)
+QWidget *quoteLinesPanel(const QuoteBundle &bundle, const QuoteLinesValues &values, const QuoteLineMenuActions &actions)
 {
-    setObjectName(QStringLiteral("quoteLines"));
     const bool pricing = hasGeneratedLine(bundle);
-    const std::vector<AcGridColumn> columns = quoteLineColumns(values.taxLabel, pricing);
-    auto *grid = new QWidget;
-    auto *rows = new QVBoxLayout(grid);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    rows->addWidget(acGridHeading(columns, QStringLiteral("quoteLinesHeading")).row);
+    std::vector<std::vector<QWidget *>> rows;
     for (const QuoteLine &line : bundle.lines) {
-        std::vector<QWidget *> cells = quoteLineCells(line, values);
+        rows.push_back(quoteLineCells(line, values));
         if (pricing)
-            cells.push_back(quotePricingCell(line, values, actions, !bundle.invoice));
-        auto *row = new AcGridRow(columns, std::move(cells));
-        row->setObjectName(QStringLiteral("quoteLine"));
-        rows->addWidget(row);
+            rows.back().push_back(quotePricingCell(line, values, actions, !bundle.invoice));
     }
-    if (bundle.lines.empty())
-        rows->addWidget(quoteLineText(QStringLiteral("noLines"), QStringLiteral("No records"), false, [] { return AcText::muted(); }));
-    auto *panel = new AcPanel({.title = QStringLiteral("Line items"),
-                               .subtitle = quoteLinesSubtitle(bundle, values.lineTasks),
-                               .child = grid,
-                               .insets = {}});
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(panel);
+    return new TradeLinesPanel({.name = QStringLiteral("quoteLines"),
+                                .rowName = QStringLiteral("quoteLine"),
+                                .columns = quoteLineColumns(values.taxLabel, pricing),
+                                .subtitle = quoteLinesSubtitle(bundle, values.lineTasks)},
+                               std::move(rows));
 }
 
 } // namespace oz::accounting

@@ -2,7 +2,7 @@
 // The "Line items" panel of a quote's page: one row per line in its order (item, description,
 // quantity, price, discount, tax code, amount) and, when some line was generated from tasks, a
 // "Pricing" column with the line's badge and its menu. Heading and comment lines show their
-// text alone. A quote has tens of lines, so the rows are widgets.
+// text alone. Laid out by TradeLinesPanel.
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/data/schema/tax_code.h"
 #include "accounting/src/domain/money.h"
@@ -41,12 +41,6 @@ struct QuoteLinesValues {
 // sale product or any of them.
 [[nodiscard]] AcBadge *quotePricingBadge(const QuoteLine &line, const QHash<QString, LineTasks> &lineTasks);
 
-class QuoteLinesPanel final : public QWidget
-{
-    Q_OBJECT
-public:
-    QuoteLinesPanel(const QuoteBundle &bundle, const QuoteLinesValues &values, QuoteLineMenuActions actions,
-                    QWidget *parent = nullptr);
-};
+[[nodiscard]] QWidget *quoteLinesPanel(const QuoteBundle &bundle, const QuoteLinesValues &values, const QuoteLineMenuActions &actions);
 
 } // namespace oz::accounting

@@ -6,16 +6,13 @@
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
-#include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_panel.h"
-#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
-#include "accounting/src/ui/kit/ac_side_column_row.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/kit/run_guarded.h"
@@ -24,36 +21,18 @@
 #include "accounting/src/ui/screens/quotes/quote_facts.h"
 #include "accounting/src/ui/screens/quotes/quote_lines_panel.h"
 #include "accounting/src/ui/screens/quotes/quotes_rules.h"
-#include "components/fit_scroll.h"
 #include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace oz::accounting {
 namespace {
-
-QString quoteViewSubtitle(const Quote &quote, const std::optional<Contact> &contact)
-{
-    QStringList parts;
-    if (contact)
-        parts << contact->name;
-    if (quote.kind == QuoteKind::addOn)
-        parts << QStringLiteral("Add-on");
-    if (quote.revision > 0)
-        parts << QStringLiteral("Revision ") + QString::number(quote.revision);
-    parts << QStringLiteral("Dated ") + formatDay(quote.date.date());
-    if (quote.expiryDate)
-        parts << QStringLiteral("valid until ") + formatDay(quote.expiryDate->date());
-    return parts.join(QStringLiteral(" · "));
-}
 
 // The line tasks reload whatever the outcome: a failed refresh may still have moved them.
 QCoro::Task<> refreshThenReload(QWidget *context, tk::Ref ref, QString quoteId, QString lineId)
@@ -85,18 +64,11 @@ QWidget *quoteNotesPanel(const Quote &quote)
 
 } // namespace
 
-QuoteViewScreen::QuoteViewScreen(tk::Ref ref, QString quoteId, QWidget *parent) : TradeView(std::move(ref), std::move(quoteId), parent)
+QuoteViewScreen::QuoteViewScreen(tk::Ref ref, QString quoteId, QWidget *parent)
+    : TradeViewOf(std::move(ref), std::move(quoteId), quoteProvider, parent)
 {
     setObjectName(QStringLiteral("quoteViewScreen"));
-    this->ref().watch(quoteProvider(documentId()), this, [this](const auto &) { scheduleRender(); });
     render();
-}
-
-void QuoteViewScreen::render()
-{
-    const auto &bundle = ref().read(quoteProvider(documentId()));
-    setHeader(nullptr);
-    body()->render(bundle, [this](const QuoteBundle &value) { return bodyFor(value); });
 }
 
 QHash<QString, LineTasks> QuoteViewScreen::lineTasks(const QuoteBundle &bundle)
@@ -114,39 +86,33 @@ QHash<QString, LineTasks> QuoteViewScreen::lineTasks(const QuoteBundle &bundle)
 
 QWidget *QuoteViewScreen::bodyFor(const QuoteBundle &bundle)
 {
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(space::k14);
-    auto *header = new AcPageHeader({.title = QStringLiteral("Quote ") + bundle.quote.number,
-                                 .subtitle = quoteViewSubtitle(bundle.quote, bundle.contact),
-                                 .actions = quoteViewActions(this, ref(), bundle, [this] { closePage(); }),
-                                 .badge = quoteBadge(bundle.state()),
-                                 .crumbs = {QStringLiteral("Quotes")}});
+    const Quote &quote = bundle.quote;
+    auto *header = new AcPageHeader(
+        {.title = QStringLiteral("Quote ") + quote.number,
+         .subtitle = subtitleOf({bundle.contact ? bundle.contact->name : QString(),
+                                 quote.kind == QuoteKind::addOn ? QStringLiteral("Add-on") : QString(),
+                                 quote.revision > 0 ? QStringLiteral("Revision ") + QString::number(quote.revision) : QString(),
+                                 QStringLiteral("Dated ") + formatDay(quote.date.date()),
+                                 quote.expiryDate ? QStringLiteral("valid until ") + formatDay(quote.expiryDate->date()) : QString()}),
+         .actions = quoteViewActions(this, ref(), bundle, [this] { closePage(); }),
+         .badge = quoteBadge(bundle.state()),
+         .crumbs = {QStringLiteral("Quotes")}});
     setHeader(header);
-    column->addWidget(header);
-    if (QWidget *banner = bannerFor(bundle))
-        column->addWidget(banner);
     const BookSettings *books = settings();
     QPointer<QuoteViewScreen> alive(this);
     QuoteFactValues values{.money = money(), .projects = lookups().projectMap()};
     if (books)
         values.taxNumberLabel = books->regime().taxNumberLabel;
     auto *facts = new QuoteFacts(bundle, values,
-                                 {.openInvoice = [alive, id = bundle.quote.invoiceDocumentId] {
+                                 {.openInvoice = [alive, id = quote.invoiceDocumentId] {
                                       if (alive && id)
                                           (void)openAcLink(alive, AcLink::document, *id);
                                   },
-                                  .openContact = [alive, id = bundle.quote.contactId] {
+                                  .openContact = [alive, id = quote.contactId] {
                                       if (alive && id)
                                           (void)openAcLink(alive, AcLink::contact, *id);
                                   }});
-    auto *linesScroll = new FitScroll(linesColumn(bundle));
-    linesScroll->setObjectName(QStringLiteral("linesScroll"));
-    auto *factsScroll = new FitScroll(facts);
-    factsScroll->setObjectName(QStringLiteral("factsScroll"));
-    column->addWidget(new AcSideColumnRow(linesScroll, factsScroll, QuoteFacts::kWidth), 1);
-    return body;
+    return pageBody({header, bannerFor(bundle)}, linesColumn(bundle), facts, QuoteFacts::kWidth);
 }
 
 QWidget *QuoteViewScreen::bannerFor(const QuoteBundle &bundle)
@@ -195,29 +161,15 @@ QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
             if (alive)
                 (void)showQuoteBreakdown(alive, line, money);
         }};
-    auto *holder = new QWidget;
-    auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(space::k14);
-    column->addWidget(new QuoteLinesPanel(bundle,
-                                          {.money = money,
-                                           .taxLabel = taxLabel,
-                                           .products = lookups().productMap(),
-                                           .taxCodes = lookups().taxCodeMap(),
-                                           .lineTasks = lineTasks(bundle)},
-                                          std::move(actions)));
-    auto *closing = new QHBoxLayout;
-    closing->setSpacing(space::k14);
-    if (bundle.quote.notes || bundle.quote.terms)
-        closing->addWidget(quoteNotesPanel(bundle.quote), 1, Qt::AlignTop);
-    else
-        closing->addStretch(1);
+    QWidget *lines = quoteLinesPanel(bundle,
+                                     {.money = money,
+                                      .taxLabel = taxLabel,
+                                      .products = lookups().productMap(),
+                                      .taxCodes = lookups().taxCodeMap(),
+                                      .lineTasks = lineTasks(bundle)},
+                                     actions);
     auto *totals = new OrderTotalsPanel({.subtotal = bundle.quote.subtotalMinor, .tax = bundle.quote.taxMinor, .taxLabel = taxLabel}, money);
-    totals->setFixedWidth(360);
-    closing->addWidget(totals, 0);
-    column->addLayout(closing);
-    column->addStretch(1);
-    return holder;
+    return linesAndTotals(lines, bundle.quote.notes || bundle.quote.terms ? quoteNotesPanel(bundle.quote) : nullptr, totals);
 }
 
 } // namespace oz::accounting

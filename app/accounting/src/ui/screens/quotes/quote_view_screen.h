@@ -14,7 +14,7 @@
 
 namespace oz::accounting {
 
-class QuoteViewScreen final : public TradeView
+class QuoteViewScreen final : public TradeViewOf<QuoteBundle>
 {
     Q_OBJECT
 
@@ -24,8 +24,7 @@ public:
     [[nodiscard]] const QString &quoteId() const { return documentId(); }
 
 private:
-    void render() override;
-    [[nodiscard]] QWidget *bodyFor(const QuoteBundle &bundle);
+    [[nodiscard]] QWidget *bodyFor(const QuoteBundle &bundle) override;
     [[nodiscard]] QWidget *bannerFor(const QuoteBundle &bundle);
     [[nodiscard]] QWidget *linesColumn(const QuoteBundle &bundle);
     [[nodiscard]] QHash<QString, LineTasks> lineTasks(const QuoteBundle &bundle);

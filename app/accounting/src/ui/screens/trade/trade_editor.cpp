@@ -11,8 +11,10 @@
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_split.h"
+#include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "accounting/src/ui/screens/trade/trade_fields.h"
 #include "components/fit_scroll.h"
 #include "components/unsaved_work_question.h"
 #include "core/theme/theme_tokens.h"
@@ -21,7 +23,6 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -144,10 +145,7 @@ void TradeEditor::showForm()
     column->addWidget(generalPanel());
     if (QWidget *below = belowFields())
         column->addWidget(below);
-    m_gridMinWidth = acGridMinWidth(m_kind.columns);
-    m_items = acLineItems(m_kind.columns, m_gridMinWidth, [this] { addLine(); });
-    // The grid is as tall as its rows: it is measured again whenever they come, go or change.
-    m_items.rows->parentWidget()->parentWidget()->installEventFilter(this);
+    m_items = acLineItems(m_kind.columns, acGridMinWidth(m_kind.columns), [this] { addLine(); });
     lineItemsMade(m_items);
     column->addWidget(m_items.panel);
     const auto [notes, totals] = notesAndTotals();
@@ -179,16 +177,8 @@ void TradeEditor::addLine()
 
 void TradeEditor::setGridMinWidth(int width)
 {
-    m_gridMinWidth = width;
     if (m_items.wide)
         m_items.wide->setMinWidth(width);
-}
-
-bool TradeEditor::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::LayoutRequest && m_items.wide)
-        m_items.wide->setMinWidth(m_gridMinWidth);
-    return QWidget::eventFilter(watched, event);
 }
 
 const BookSettings *TradeEditor::settings() const
@@ -207,8 +197,32 @@ void TradeEditor::refreshChoices()
 {
     if (loading())
         return;
+    refreshLineChoices();
+    if (m_currency)
+        m_currency->setText(m_money.code());
     refreshKind();
     render();
+}
+
+AcTextField *TradeEditor::makeReferenceField(const QString &label)
+{
+    m_reference = new AcTextField({.label = label, .text = m_referenceText, .onChanged = [this](const QString &text) { m_referenceText = text; }});
+    m_reference->setObjectName(m_kind.name + QStringLiteral("Reference"));
+    return m_reference;
+}
+
+AcTextField *TradeEditor::makeNotesField(const QString &label)
+{
+    m_notes = new AcTextField(
+        {.label = label, .text = m_notesText, .maxLines = 3, .minLines = 3, .onChanged = [this](const QString &text) { m_notesText = text; }});
+    m_notes->setObjectName(m_kind.name + QStringLiteral("Notes"));
+    return m_notes;
+}
+
+AcTextField *TradeEditor::makeCurrencyField()
+{
+    m_currency = tradeCurrencyField(m_money);
+    return m_currency;
 }
 
 void TradeEditor::render()

@@ -20,6 +20,7 @@
 #include "accounting/src/ui/kit/ac_line_items.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/screens/trade/trade_kind.h"
+#include "accounting/src/ui/screens/trade/trade_line_row.h"
 #include "components/role_button.h"
 
 #include <toolkit/state/async_value.h>
@@ -34,6 +35,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -42,8 +45,12 @@
 namespace oz::accounting {
 
 class AcPanel;
+class AcTextField;
 class AcWideGrid;
 struct BookSettings;
+struct Contact;
+template<class T>
+class AcPickerField;
 
 class TradeEditor : public QWidget
 {
@@ -60,11 +67,18 @@ public:
     [[nodiscard]] AcWideGrid *lineGrid() const { return m_items.wide; }
     // The header's save button `index`, in the kind's order.
     [[nodiscard]] RoleButton *actionButton(std::size_t index) const;
+    // The fields every kind's form has, none until the draft has loaded.
+    [[nodiscard]] AcPickerField<Contact> *contactField() const { return m_contact; }
+    [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
+    [[nodiscard]] AcTextField *notesField() const { return m_notes; }
+    // The customer or supplier chosen.
+    [[nodiscard]] const std::optional<QString> &contactId() const { return m_contactId; }
 
     // A new row under the others, with the kind's defaults; nothing while the draft loads.
     void addLine();
     // Stores the draft with the kind's action `index` and shows the saved document.
     void saveWith(std::size_t index);
+    void save() { saveWith(0); }
     // The page's figures as they stand after an edit: amounts, totals, labels.
     void render();
 
@@ -79,6 +93,7 @@ protected:
     void setMoney(const Money &money) { m_money = money; }
     [[nodiscard]] const Lookups &lookups() const { return m_lookups; }
     [[nodiscard]] TradeKind &kind() { return m_kind; }
+    [[nodiscard]] const TradeKind &kind() const { return m_kind; }
     [[nodiscard]] const BookSettings *settings() const;
     // The books' tax name ("VAT"), "Tax" before the settings came.
     [[nodiscard]] QString taxName() const;
@@ -88,6 +103,11 @@ protected:
     void placeRow(QWidget *row);
     // The grid's least width, at which a narrow phone scrolls it sideways.
     void setGridMinWidth(int width);
+    // The reference and notes fields with the kind's labels, named after the kind
+    // ("quoteEditorReference"), keeping what is typed; and the books' currency, shown as it is.
+    [[nodiscard]] AcTextField *makeReferenceField(const QString &label);
+    [[nodiscard]] AcTextField *makeNotesField(const QString &label);
+    [[nodiscard]] AcTextField *makeCurrencyField();
 
     // Reads the draft (a stored one, or the kind's defaults) and makes its rows.
     [[nodiscard]] virtual QCoro::Task<> loadDraft() = 0;
@@ -97,7 +117,8 @@ protected:
     [[nodiscard]] virtual QWidget *generalPanel() = 0;
     // The notes' panel, and the totals beside it.
     [[nodiscard]] virtual std::pair<QWidget *, QWidget *> notesAndTotals() = 0;
-    // What the books' lists changed: the fields' and the rows' choices.
+    // What the books' lists changed: the rows' choices, and the kind's fields'.
+    virtual void refreshLineChoices() = 0;
     virtual void refreshKind() = 0;
     virtual void renderKind() = 0;
     // The line panel's subtitle after "3 lines": the kind's note unless the kind says more.
@@ -120,7 +141,15 @@ protected:
     virtual void lineItemsMade(const AcLineItems &) {}
 
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // What every kind's draft has, as the form holds it, and its fields once the form shows.
+    std::optional<QString> m_contactId;
+    QString m_referenceText;
+    QString m_notesText;
+    AcPickerField<Contact> *m_contact = nullptr;
+    AcTextField *m_reference = nullptr;
+    AcTextField *m_notes = nullptr;
+    AcTextField *m_currency = nullptr;
 
 private:
     void startLoad();
@@ -150,7 +179,6 @@ private:
     QWidget *m_state = nullptr;
     std::vector<RoleButton *> m_actions;
     AcLineItems m_items;
-    int m_gridMinWidth = 0;
 };
 
 // The intents that store a kind's draft: kept as it is, and posted (none where a kind does not post).
@@ -175,6 +203,21 @@ public:
 
     [[nodiscard]] const std::vector<Row *> &lines() const { return m_lines; }
 
+    // Picks `product` on `row` as its item field does: the kind fills the line from it. None
+    // clears it, and the price no longer follows quotes.
+    void pickProduct(Row *row, const std::optional<Product> &product)
+    {
+        if (!hasLine(row))
+            return;
+        row->setProductId(product ? std::optional(product->id) : std::nullopt);
+        if (product) {
+            fillFromProduct(row, *product);
+            return;
+        }
+        row->stopQuoting();
+        render();
+    }
+
     // Takes `row` out unless it is the only one. The focus it held goes to the row taking its
     // place (the one before when it was last): to its Remove button while it has one.
     void removeLine(Row *row)
@@ -196,6 +239,28 @@ protected:
     TradeEditorOf(tk::Ref ref, TradeKind kind, TradeIntents<Value> intents, QWidget *parent)
         : TradeEditor(std::move(ref), std::move(kind), parent), m_intents(intents)
     {
+    }
+
+    // Fills `row`, its product just set, from `product`.
+    virtual void fillFromProduct(Row *row, const Product &product) = 0;
+
+    // The books' lists a line picks from.
+    [[nodiscard]] std::shared_ptr<const TradeLineChoices> lineChoices() const { return tradeLineChoices(lookups(), money(), kind().purchase); }
+    // What a row reports to the frame: an edit redraws the figures, a pick fills the line, Remove
+    // takes it out; `quantityEdited` asks for its price again.
+    [[nodiscard]] typename Row::Hooks rowHooks(std::function<void(Row *)> quantityEdited = {})
+    {
+        return {.changed = [this] { render(); },
+                .productPicked = [this](Row *row, const std::optional<Product> &product) { pickProduct(row, product); },
+                .quantityEdited = std::move(quantityEdited),
+                .remove = [this](Row *row) { removeLine(row); }};
+    }
+
+    void refreshLineChoices() override
+    {
+        const std::shared_ptr<const TradeLineChoices> choices = lineChoices();
+        for (Row *row : m_lines)
+            row->setChoices(choices);
     }
 
     void keepOpened() override { m_opened = input(); }

@@ -42,6 +42,8 @@ struct TradeKind {
     QString subtitle;
     // The section the page belongs to, first in the header's trail.
     QString crumb;
+    // Whether its lines are bought: they pick from the purchase accounts and take suppliers' prices.
+    bool purchase = false;
     std::vector<AcGridColumn> columns;
     // The column whose heading is the books' tax name.
     std::size_t taxColumn = 0;

@@ -5,6 +5,10 @@
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/kit/ac_phone.h"
+#include "accounting/src/ui/kit/ac_side_column_row.h"
+#include "accounting/src/ui/kit/ac_split.h"
+#include "components/fit_scroll.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -54,6 +58,59 @@ QString TradeView::taxName() const
 {
     const BookSettings *books = settings();
     return books ? regimeById(books->regimeId).taxName : QStringLiteral("Tax");
+}
+
+QString TradeView::subtitleOf(const QStringList &parts)
+{
+    QStringList shown;
+    for (const QString &part : parts)
+        if (!part.isEmpty())
+            shown << part;
+    return shown.join(QStringLiteral(" · "));
+}
+
+QWidget *TradeView::pageBody(const std::vector<QWidget *> &top, QWidget *main, QWidget *facts, int factsWidth)
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(space::k16);
+    for (QWidget *part : top)
+        if (part)
+            column->addWidget(part);
+    auto *mainScroll = new FitScroll(main);
+    mainScroll->setObjectName(QStringLiteral("mainScroll"));
+    auto *factsScroll = new FitScroll(facts);
+    factsScroll->setObjectName(QStringLiteral("factsScroll"));
+    column->addWidget(new AcSideColumnRow(mainScroll, factsScroll, factsWidth), 1);
+    return body;
+}
+
+namespace {
+
+QWidget *tradeTopAligned(QWidget *child)
+{
+    auto *holder = new QWidget;
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (child)
+        column->addWidget(child);
+    column->addStretch(1);
+    return holder;
+}
+
+} // namespace
+
+QWidget *TradeView::linesAndTotals(QWidget *lines, QWidget *notes, QWidget *totals)
+{
+    auto *holder = new QWidget;
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(space::k16);
+    column->addWidget(lines);
+    column->addWidget(new AcSplit(tradeTopAligned(notes), tradeTopAligned(totals)));
+    column->addStretch(1);
+    return holder;
 }
 
 RoleButton *TradeView::headerButton(const QString &objectName, const QString &text, ButtonRole kind, std::optional<AcIcon> icon,

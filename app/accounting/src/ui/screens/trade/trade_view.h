@@ -1,29 +1,37 @@
 #pragma once
 // The frame of the read-only page of one trade document (an invoice or bill, a quote, a purchase
 // order): it follows the document's live provider with the books' settings and currency and
-// draws the page again, once a turn, whenever one of them or the books' lists change. The kind
-// draws the page (render()); the frame gives it the header buttons, runs a header action once at
-// a time with its button busy meanwhile, and closes the page.
+// draws the page again, once a turn, whenever one of them or the books' lists change: the
+// spinner while the document loads, the failure banner (and no header) when it failed, else the
+// kind's body for it (TradeViewOf::bodyFor). The frame gives the kind the header buttons, the
+// body's layout (the header and banners over the main column beside the facts), the lines'
+// column with the notes beside the totals, runs a header action once at a time with its button
+// busy meanwhile, and closes the page.
 //
-//   class QuoteViewScreen final : public TradeView { … ref().watch(quoteProvider(id), this, [this](const auto &) { scheduleRender(); }); … };
+//   class QuoteViewScreen final : public TradeViewOf<QuoteBundle> { … QuoteViewScreen(…) : TradeViewOf(ref, id, quoteProvider, parent) { render(); } … };
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
+#include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_icon.h"
 
+#include <toolkit/state/family.h>
 #include <toolkit/state/ref.h>
+#include <toolkit/state/stream_provider.h>
 
 #include <QCoro/QCoroTask>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace oz::accounting {
 
-class AcAsync;
 class AcPageHeader;
 struct BookSettings;
 
@@ -51,6 +59,15 @@ protected:
     [[nodiscard]] QString taxName() const;
     void setHeader(AcPageHeader *header) { m_header = header; }
 
+    // "Blue Ink Supplies · Ordered 29/11/2026": the parts that are not empty, joined by a dot.
+    [[nodiscard]] static QString subtitleOf(const QStringList &parts);
+    // The page's body: `top` (the header, a banner; null ones left out) over the kind's `main`
+    // column beside its `facts`, `factsWidth` wide, each scrolling on its own; on a phone the
+    // main column comes first.
+    [[nodiscard]] static QWidget *pageBody(const std::vector<QWidget *> &top, QWidget *main, QWidget *facts, int factsWidth);
+    // The lines' column: `lines` over the notes (none: the room is left empty) beside the totals.
+    [[nodiscard]] static QWidget *linesAndTotals(QWidget *lines, QWidget *notes, QWidget *totals);
+
     // A button of the page's header.
     [[nodiscard]] static RoleButton *headerButton(const QString &objectName, const QString &text, ButtonRole kind,
                                                 std::optional<AcIcon> icon, std::function<void()> onPressed, bool busy = false);
@@ -71,6 +88,35 @@ private:
     AcPageHeader *m_header = nullptr;
     QSet<QString> m_running;
     bool m_renderQueued = false;
+};
+
+// The frame over one kind's live bundle, `provider` of the page's id. A kind's page calls
+// render() at the end of its constructor.
+template<class Bundle>
+class TradeViewOf : public TradeView
+{
+protected:
+    using Provider = tk::Family<QString, tk::StreamProvider<Bundle>>;
+
+    TradeViewOf(tk::Ref ref, QString id, const Provider &provider, QWidget *parent)
+        : TradeView(std::move(ref), std::move(id), parent), m_provider(provider)
+    {
+        this->ref().watch(m_provider(documentId()), this, [this](const auto &) { scheduleRender(); });
+    }
+
+    // The page for `bundle`, its header made with setHeader().
+    [[nodiscard]] virtual QWidget *bodyFor(const Bundle &bundle) = 0;
+
+    void render() override
+    {
+        const auto &bundle = ref().read(m_provider(documentId()));
+        body()->render(bundle, [this](const Bundle &value) { return bodyFor(value); });
+        if (!bundle.value())
+            setHeader(nullptr);
+    }
+
+private:
+    const Provider &m_provider;
 };
 
 } // namespace oz::accounting

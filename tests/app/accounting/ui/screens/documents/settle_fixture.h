@@ -84,9 +84,12 @@ protected:
         return found;
     }
 
-    // Picks the item whose label holds `typed` in the picker's search dialog.
-    void pick(AcPickerFieldBase *picker, const QString &typed)
+    // Picks the item whose label holds `typed` in the picker's search dialog, once the picker has
+    // its items: a dialog opened before they arrive offers nothing to pick.
+    template<class T>
+    void pick(AcPickerField<T> *picker, const QString &typed)
     {
+        ASSERT_TRUE(oz::test::waitUntil([picker] { return !picker->items().empty(); }, 5000));
         kit_test::click(picker->button());
         ASSERT_TRUE(oz::test::waitUntil([picker] { return picker->dialog() != nullptr; }, 2000));
         QTest::keyClicks(picker->dialog()->searchInput(), typed);

@@ -64,7 +64,9 @@ TEST_F(PricingSnapshotsTest, TheTabsAndDialogsInBothLooksAndWidths)
 
             screen->setTab(PricingTab::checker);
             PriceChecker *checker = screen->checker();
-            ASSERT_TRUE(oz::test::waitUntil([checker] { return !checker->itemPicker()->items().empty(); }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([checker] {
+                return !checker->itemPicker()->items().empty() && !checker->customerPicker()->items().empty();
+            }, 5000));
             checker->chooseCustomer(QStringLiteral("c1"));
             checker->chooseItem(QStringLiteral("p1"));
             checker->setQuantityText(QStringLiteral("12"));

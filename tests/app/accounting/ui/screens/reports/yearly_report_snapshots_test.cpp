@@ -42,9 +42,11 @@ protected:
                     return chart->progress() == 1.0;
             return true;
         }, 5000));
-        if (auto *projects = page->frame()->findChild<YearProjects *>()) {
-            ASSERT_TRUE(oz::test::waitUntil([projects] { return projects->table() != nullptr; }, 5000));
-        }
+        // Found afresh at each look, for the same reason.
+        ASSERT_TRUE(oz::test::waitUntil([page] {
+            const auto *projects = page->frame()->findChild<YearProjects *>();
+            return projects == nullptr || projects->table() != nullptr;
+        }, 5000));
         oz::test::runUntilIdle();
         const QString path = QStringLiteral("accounting/reports/") + name + QLatin1Char('_') + QString::number(width)
                              + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
