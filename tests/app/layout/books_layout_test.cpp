@@ -9,10 +9,14 @@
 #include "accounting/src/providers/shell_providers.h"
 #include "accounting/src/ui/shell/accounting_module.h"
 #include "accounting/src/ui/shell/accounting_shell.h"
+#include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/screens/journals_screen/journal_report_screen.h"
+#include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 #include "core/args/accounting_module_args.h"
 #include "core/args/route_names.h"
 #include "tests/support/wait_for.h"
 
+#include <toolkit/navigation/navigator.h>
 #include <toolkit/state/provider_container.h>
 
 #include <gtest/gtest.h>
@@ -48,31 +52,46 @@ bool booksSettled(const accounting::AccountingModule &module)
     }, 5000);
 }
 
-TEST_P(EveryBooksSection, FitsItsWindow)
+// The module opened by its route over `books`, on `section`, once it shows its shell.
+accounting::AccountingModule *openBooks(ShopWindow &window, const BooksShop &books, AcSection section)
 {
-    const BooksSection &param = GetParam();
-    BooksShop books;
-    ASSERT_TRUE(books.peer.started()) << books.peer.error().toStdString();
-    ShopWindow window;
     window.open(kAdminRole, routes::kAccounting, AccountingModuleArgs{.session = books.peer.session()});
     auto *module = window.app->findChild<accounting::AccountingModule *>();
-    ASSERT_TRUE(module);
-    ASSERT_TRUE(waitUntil([module] { return module->findChild<accounting::AccountingShell *>() != nullptr; }, 5000));
-    module->container().ref().notifier(accounting::sectionProvider).set(param.section);
+    if (!module || !waitUntil([module] { return module->findChild<accounting::AccountingShell *>() != nullptr; }, 5000))
+        return nullptr;
+    module->container().ref().notifier(accounting::sectionProvider).set(section);
+    return module;
+}
+
+// Reads the books at every width in both looks, each picture named after `name`, and fails on
+// what known_findings.txt does not list.
+void expectBooksFit(ShopWindow &window, const accounting::AccountingModule &module, const BooksShop &books, const QString &name)
+{
     std::set<LayoutFinding> found;
     for (const int width : {1280, 900, 600, 390}) {
         for (const bool dark : {false, true}) {
             window.show(width, dark);
-            EXPECT_TRUE(booksSettled(*module)) << width;
+            EXPECT_TRUE(booksSettled(module)) << width;
             window.show(width, dark);
-            inspectAndSnapshot(window, QStringLiteral("books_%1_%2_%3").arg(QString::fromLatin1(param.name)).arg(width)
+            inspectAndSnapshot(window, QStringLiteral("books_%1_%2_%3").arg(name).arg(width)
                                            .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")),
                                found);
         }
     }
     for (const QString &operation : books.unanswered())
         ADD_FAILURE() << "unanswered: " << operation.toStdString();
-    expectOnlyKnownFindings(routes::kAccounting + QLatin1Char('#') + QString::fromLatin1(param.name), found);
+    expectOnlyKnownFindings(routes::kAccounting + QLatin1Char('#') + name, found);
+}
+
+TEST_P(EveryBooksSection, FitsItsWindow)
+{
+    const BooksSection &param = GetParam();
+    BooksShop books;
+    ASSERT_TRUE(books.peer.started()) << books.peer.error().toStdString();
+    ShopWindow window;
+    accounting::AccountingModule *module = openBooks(window, books, param.section);
+    ASSERT_TRUE(module);
+    expectBooksFit(window, *module, books, QString::fromLatin1(param.name));
 }
 
 const std::vector<BooksSection> kSections = {
@@ -88,6 +107,68 @@ const std::vector<BooksSection> kSections = {
 };
 
 INSTANTIATE_TEST_SUITE_P(LayoutCheck, EveryBooksSection, testing::ValuesIn(kSections),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Pages the sections open, each pushed on its section's stack as the section's links push it.
+struct BooksPage {
+    const char *name;
+    AcSection section;
+    std::function<QWidget *(tk::Ref)> page;
+};
+
+void PrintTo(const BooksPage &page, std::ostream *out)
+{
+    *out << page.name;
+}
+
+class EveryBooksPage : public testing::TestWithParam<BooksPage>
+{
+};
+
+TEST_P(EveryBooksPage, FitsItsWindow)
+{
+    const BooksPage &param = GetParam();
+    BooksShop books;
+    ASSERT_TRUE(books.peer.started()) << books.peer.error().toStdString();
+    ShopWindow window;
+    accounting::AccountingModule *module = openBooks(window, books, param.section);
+    ASSERT_TRUE(module);
+    window.show(1280, false);
+    auto *shell = module->findChild<accounting::AccountingShell *>();
+    ASSERT_TRUE(shell && shell->sectionStack() && shell->sectionStack()->currentPage());
+    static_cast<void>(accounting::pushAcPage(shell->sectionStack()->currentPage(), param.page(module->container().ref())));
+    expectBooksFit(window, *module, books, QString::fromLatin1(param.name));
+}
+
+// An entry a fraction out of balance, in amounts of millions.
+accounting::ManualJournalScreenParams unbalancedEntry()
+{
+    accounting::JournalLine debit;
+    debit.accountId = QStringLiteral("a-bank");
+    debit.debitMinor = 1'245'000'000;
+    debit.description = QStringLiteral("Accrual of fleet wrap installation subcontractor costs for December");
+    accounting::JournalLine credit;
+    credit.accountId = QStringLiteral("a-sales");
+    credit.creditMinor = 987'654'321;
+    return {.memo = QStringLiteral("Year-end accruals for the Northern Logistics fleet wraps"), .lines = std::vector{debit, credit}};
+}
+
+const std::vector<BooksPage> kPages = {
+    {"manual_journal", AcSection::journals,
+     [](tk::Ref ref) { return new accounting::ManualJournalScreen(std::move(ref), unbalancedEntry()); }},
+    {"general_ledger_report", AcSection::journals,
+     [](tk::Ref ref) {
+         return new accounting::JournalReportScreen(std::move(ref), accounting::JournalReportSpec::initial(
+                                                                        accounting::JournalReportKind::generalLedger, kBooksYear));
+     }},
+    {"journal_detail_report", AcSection::journals,
+     [](tk::Ref ref) {
+         return new accounting::JournalReportScreen(std::move(ref), accounting::JournalReportSpec::initial(
+                                                                        accounting::JournalReportKind::detail, kBooksYear));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(LayoutCheck, EveryBooksPage, testing::ValuesIn(kPages),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -44,6 +44,32 @@ std::vector<TradeDocument> documents(bool sales)
     return all;
 }
 
+// One line of "reports.journalLines": a posting of `entry` on the bank or on sales.
+std::string journalLineJson(int entry, bool bank, qint64 debit, qint64 credit)
+{
+    return tk::Json{{"entryId", "e" + std::to_string(entry)}, {"number", "JE-0" + std::to_string(12470 + entry)},
+                    {"date", 20261205 + entry}, {"memo", "Fleet wraps for Northern Logistics (24 vans), second instalment"},
+                    {"source", "manual"}, {"status", "posted"}, {"reversalOfId", nullptr}, {"createdBy", "Bartholomew Fitzgerald-Montgomery"},
+                    {"lineId", "l" + std::to_string(entry) + (bank ? "b" : "s")}, {"accountId", bank ? "a-bank" : "a-sales"},
+                    {"accountCode", bank ? "1020" : "4000"},
+                    {"accountName", bank ? "Emirates Commercial Bank current account (AED)" : "Sales of signage, vehicle wraps and installation"},
+                    {"accountType", bank ? "asset" : "income"}, {"description", nullptr}, {"debitMinor", debit}, {"creditMinor", credit},
+                    {"taxMinor", 0}, {"contactId", "c1"}, {"contactName", "Al Noor Signage & Exhibition Contracting LLC"},
+                    {"projectId", nullptr}, {"projectCode", nullptr}, {"projectName", nullptr}, {"taxCode", nullptr}}
+        .dump();
+}
+
+QByteArray journalLinesResult()
+{
+    std::string lines;
+    for (int entry = 1; entry <= 6; ++entry) {
+        const qint64 amount = 1'245'000'000 / entry;
+        lines += (lines.empty() ? "" : ",") + journalLineJson(entry, true, amount, 0) + "," + journalLineJson(entry, false, 0, amount);
+    }
+    return QByteArray::fromStdString(R"({"span":{"start":20260101,"end":20261231},"lines":[)" + lines +
+                                     R"(],"openings":{"a-bank":{"debit":1245000000,"credit":0}}})");
+}
+
 } // namespace
 
 BooksShop::BooksShop()
@@ -55,6 +81,7 @@ BooksShop::BooksShop()
         answer(QString::fromLatin1(list), "[]");
     answer(QStringLiteral("inventory.onHandByProduct"), "{}");
     answer(QStringLiteral("reports.projectFinancials"), "{}");
+    answer(QStringLiteral("reports.journalLines"), journalLinesResult());
     answer(QStringLiteral("settings.logo"), "null");
     answer(QStringLiteral("ledger.entryCounts"), R"({"total":12480,"thisMonth":1264,"manual":318,"reversed":27})");
     answer(QStringLiteral("ledger.recentEntries"),
@@ -72,7 +99,8 @@ BooksShop::BooksShop()
            R"json("reconciled":false,"voided":false}]})json");
     answer(QStringLiteral("directory.contacts"), documents_test::rowsJson(contacts()));
     answer(QStringLiteral("chart.accounts"),
-           R"json([{"id":"a-bank","code":"1020","name":"Emirates Commercial Bank current account (AED)","type":"asset","subtype":"bank","isActive":true,"createdAt":20240101}])json");
+           R"json([{"id":"a-bank","code":"1020","name":"Emirates Commercial Bank current account (AED)","type":"asset","subtype":"bank","isActive":true,"createdAt":20240101},)json"
+           R"json({"id":"a-sales","code":"4000","name":"Sales of signage, vehicle wraps and installation","type":"income","subtype":"sales","isActive":true,"createdAt":20240101}])json");
     answer(QStringLiteral("reports.movements"), R"({"a-bank":{"debit":1250000000,"credit":0}})");
     answer(QStringLiteral("reports.profitAndLoss"), reports_test::profitAndLossReply());
     answer(QStringLiteral("reports.monthlyIncomeExpense"), dashboard_test::dashboardTrendMonths());
