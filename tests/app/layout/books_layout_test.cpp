@@ -12,6 +12,7 @@
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_screen.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
+#include "accounting/src/ui/screens/quotes/quote_view_screen.h"
 #include "core/args/accounting_module_args.h"
 #include "core/args/route_names.h"
 #include "tests/support/wait_for.h"
@@ -154,6 +155,7 @@ accounting::ManualJournalScreenParams unbalancedEntry()
 }
 
 const std::vector<BooksPage> kPages = {
+    {"quote_view", AcSection::quotes, [](tk::Ref ref) { return new accounting::QuoteViewScreen(std::move(ref), QStringLiteral("q1")); }},
     {"manual_journal", AcSection::journals,
      [](tk::Ref ref) { return new accounting::ManualJournalScreen(std::move(ref), unbalancedEntry()); }},
     {"general_ledger_report", AcSection::journals,

@@ -70,6 +70,30 @@ QByteArray journalLinesResult()
                                      R"(],"openings":{"a-bank":{"debit":1245000000,"credit":0}}})");
 }
 
+// A line of quote q1 as "quotes.load" sends it; a generated line carries its price's source.
+tk::Json quoteLineJson(int order, const char *description, qint64 unitPrice, double discount, const char *source, bool review)
+{
+    const qint64 net = qint64(double(unitPrice) * 24 * (1 - discount / 100));
+    return {{"id", "l" + std::to_string(order)}, {"lineOrder", order}, {"productId", nullptr}, {"description", description},
+            {"quantity", 24}, {"unit", "pcs"}, {"unitPriceMinor", unitPrice}, {"discountPercent", discount}, {"taxCodeId", "vat5"},
+            {"accountId", nullptr}, {"netMinor", net}, {"taxMinor", net / 20}, {"saleProductId", "sp-" + std::to_string(order)},
+            {"priceSource", source}, {"needsReview", review}, {"generated", true}};
+}
+
+QByteArray quoteBundleJson()
+{
+    const tk::Json quote{{"id", "q1"}, {"number", "Q-2026-00418"}, {"contactId", "c3"}, {"date", "2026-12-14"},
+                         {"expiryDate", "2027-01-13"}, {"status", "open"}, {"projectId", nullptr},
+                         {"reference", "PO-2026-4410-FLEET-WRAPS"}, {"notes", "Fitted on site over two weekends."},
+                         {"terms", nullptr}, {"subtotalMinor", 1'245'000'000}, {"taxMinor", 62'250'000},
+                         {"totalMinor", 1'307'250'000}, {"invoiceDocumentId", nullptr}, {"createdBy", nullptr},
+                         {"createdAt", "2026-12-14T09:00:00Z"}};
+    const tk::Json lines = tk::Json::array({quoteLineJson(0, "Lobby Poster", 12'345'600, 12.5, "option", false),
+                                            quoteLineJson(1, "Full wrap, cast vinyl with laminate, 7.5 t box van", 4'875'000, 0, "base", true),
+                                            quoteLineJson(2, "Window vinyl, frosted band with cut lettering (ground floor)", 98'500, 5, "manual", false)});
+    return QByteArray::fromStdString(tk::Json{{"quote", quote}, {"lines", lines}, {"contact", nullptr}, {"invoice", nullptr}}.dump());
+}
+
 } // namespace
 
 BooksShop::BooksShop()
@@ -82,6 +106,8 @@ BooksShop::BooksShop()
     answer(QStringLiteral("inventory.onHandByProduct"), "{}");
     answer(QStringLiteral("reports.projectFinancials"), "{}");
     answer(QStringLiteral("reports.journalLines"), journalLinesResult());
+    answer(QStringLiteral("quotes.load"), quoteBundleJson());
+    answer(QStringLiteral("autoQuotes.lineTasks"), R"([{"lineId":"l0","taskIds":[5],"changed":true},{"lineId":"l1","taskIds":[6],"changed":false}])");
     answer(QStringLiteral("settings.logo"), "null");
     answer(QStringLiteral("ledger.entryCounts"), R"({"total":12480,"thisMonth":1264,"manual":318,"reversed":27})");
     answer(QStringLiteral("ledger.recentEntries"),
