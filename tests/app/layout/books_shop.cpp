@@ -100,13 +100,25 @@ BooksShop::BooksShop()
 {
     answer(QStringLiteral("settings.load"), accounting::test::settingsResult(true, QStringLiteral("Northern Signs and Print Trading LLC")));
     for (const char *list : {"quotes.list", "purchasing.list", "directory.projects", "inventory.products", "saleProducts.list",
-                             "tax.periods", "payments.onAccount", "pricing.priceLists", "audit.list", "catalog.products",
+                             "payments.onAccount", "pricing.priceLists", "audit.list", "catalog.products",
                              "materials.groups", "materials.productGroups", "chart.taxCodes", "budgets.list"})
         answer(QString::fromLatin1(list), "[]");
     answer(QStringLiteral("inventory.onHandByProduct"), "{}");
     answer(QStringLiteral("reports.projectFinancials"), "{}");
     answer(QStringLiteral("reports.journalLines"), journalLinesResult());
     answer(QStringLiteral("quotes.load"), quoteBundleJson());
+    // The quarter before, to file: its return in millions, with the postings behind it.
+    answer(QStringLiteral("tax.periods"), R"([{"span":{"start":20260901,"end":20261130},"dueDate":20261228,"filed":null}])");
+    answer(QStringLiteral("tax.prepare"),
+           R"({"lines":[{"box":"1a","label":"Standard rated supplies in the Emirate of Dubai","net":2224500050,"tax":111225003,"section":"Sales"},)"
+           R"({"box":"9","label":"Recoverable tax on standard rated expenses","net":987654321,"tax":49382716,"section":"Purchases"},)"
+           R"({"box":"14","label":"Payable tax for the period","tax":61842287,"isTotal":true,"wholeUnits":true}],)"
+           R"("outputTax":111225003,"inputTax":49382716})");
+    answer(QStringLiteral("tax.transactions"),
+           R"json([{"date":20261105,"number":"INV-004410","memo":"Fleet wraps for Northern Logistics (24 vans)",)json"
+           R"json("contactName":"Northern Logistics Fleet Services (Dubai Branch)","taxCode":"SR","direction":"sales","net":2224500050,"tax":111225003},)json"
+           R"json({"date":20261110,"number":"BILL-000318","memo":"Cast vinyl and laminate, 50 rolls","contactName":"Sahara Substrates Trading FZE",)json"
+           R"json("taxCode":"SR","direction":"purchases","net":987654321,"tax":49382716}])json");
     answer(QStringLiteral("autoQuotes.lineTasks"), R"([{"lineId":"l0","taskIds":[5],"changed":true},{"lineId":"l1","taskIds":[6],"changed":false}])");
     answer(QStringLiteral("settings.logo"), "null");
     answer(QStringLiteral("ledger.entryCounts"), R"({"total":12480,"thisMonth":1264,"manual":318,"reversed":27})");
