@@ -29,21 +29,23 @@ namespace {
 
 using accounting::AcSection;
 
-struct BooksSection {
+// A section as the navigation pane opens it, or a page a section opens, pushed on the section's
+// stack as its links push it.
+struct BooksScreen {
     const char *name;
     AcSection section;
+    std::function<QWidget *(tk::Ref)> page = {};
 };
 
-void PrintTo(const BooksSection &section, std::ostream *out)
+void PrintTo(const BooksScreen &screen, std::ostream *out)
 {
-    *out << section.name;
+    *out << screen.name;
 }
 
-class EveryBooksSection : public testing::TestWithParam<BooksSection>
+class EveryBooksScreen : public testing::TestWithParam<BooksScreen>
 {
 };
 
-// Every request the books were asked has its answer: no page is left on its spinner.
 // Every page has its answer from the books: no spinner of a load shows.
 bool booksSettled(const accounting::AccountingModule &module)
 {
@@ -53,26 +55,29 @@ bool booksSettled(const accounting::AccountingModule &module)
     }, 5000);
 }
 
-// The module opened by its route over `books`, on `section`, once it shows its shell.
-accounting::AccountingModule *openBooks(ShopWindow &window, const BooksShop &books, AcSection section)
+TEST_P(EveryBooksScreen, FitsItsWindow)
 {
+    const BooksScreen &param = GetParam();
+    BooksShop books;
+    ASSERT_TRUE(books.peer.started()) << books.peer.error().toStdString();
+    ShopWindow window;
     window.open(kAdminRole, routes::kAccounting, AccountingModuleArgs{.session = books.peer.session()});
     auto *module = window.app->findChild<accounting::AccountingModule *>();
-    if (!module || !waitUntil([module] { return module->findChild<accounting::AccountingShell *>() != nullptr; }, 5000))
-        return nullptr;
-    module->container().ref().notifier(accounting::sectionProvider).set(section);
-    return module;
-}
-
-// Reads the books at every width in both looks, each picture named after `name`, and fails on
-// what known_findings.txt does not list.
-void expectBooksFit(ShopWindow &window, const accounting::AccountingModule &module, const BooksShop &books, const QString &name)
-{
+    ASSERT_TRUE(module);
+    ASSERT_TRUE(waitUntil([module] { return module->findChild<accounting::AccountingShell *>() != nullptr; }, 5000));
+    module->container().ref().notifier(accounting::sectionProvider).set(param.section);
+    if (param.page) {
+        window.show(1280, false);
+        auto *shell = module->findChild<accounting::AccountingShell *>();
+        ASSERT_TRUE(shell->sectionStack() && shell->sectionStack()->currentPage());
+        static_cast<void>(accounting::pushAcPage(shell->sectionStack()->currentPage(), param.page(module->container().ref())));
+    }
+    const QString name = QString::fromLatin1(param.name);
     std::set<LayoutFinding> found;
     for (const int width : {1280, 900, 600, 390}) {
         for (const bool dark : {false, true}) {
             window.show(width, dark);
-            EXPECT_TRUE(booksSettled(module)) << width;
+            EXPECT_TRUE(booksSettled(*module)) << width;
             window.show(width, dark);
             inspectAndSnapshot(window, QStringLiteral("books_%1_%2_%3").arg(name).arg(width)
                                            .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")),
@@ -84,18 +89,7 @@ void expectBooksFit(ShopWindow &window, const accounting::AccountingModule &modu
     expectOnlyKnownFindings(routes::kAccounting + QLatin1Char('#') + name, found);
 }
 
-TEST_P(EveryBooksSection, FitsItsWindow)
-{
-    const BooksSection &param = GetParam();
-    BooksShop books;
-    ASSERT_TRUE(books.peer.started()) << books.peer.error().toStdString();
-    ShopWindow window;
-    accounting::AccountingModule *module = openBooks(window, books, param.section);
-    ASSERT_TRUE(module);
-    expectBooksFit(window, *module, books, QString::fromLatin1(param.name));
-}
-
-const std::vector<BooksSection> kSections = {
+const std::vector<BooksScreen> kSections = {
     {"dashboard", AcSection::dashboard}, {"sales", AcSection::sales},
     {"quotes", AcSection::quotes},       {"purchases", AcSection::purchases},
     {"purchase_orders", AcSection::purchaseOrders}, {"contacts", AcSection::contacts},
@@ -107,39 +101,8 @@ const std::vector<BooksSection> kSections = {
     {"settings", AcSection::settings},
 };
 
-INSTANTIATE_TEST_SUITE_P(LayoutCheck, EveryBooksSection, testing::ValuesIn(kSections),
+INSTANTIATE_TEST_SUITE_P(LayoutCheck, EveryBooksScreen, testing::ValuesIn(kSections),
                          [](const auto &info) { return std::string(info.param.name); });
-
-// Pages the sections open, each pushed on its section's stack as the section's links push it.
-struct BooksPage {
-    const char *name;
-    AcSection section;
-    std::function<QWidget *(tk::Ref)> page;
-};
-
-void PrintTo(const BooksPage &page, std::ostream *out)
-{
-    *out << page.name;
-}
-
-class EveryBooksPage : public testing::TestWithParam<BooksPage>
-{
-};
-
-TEST_P(EveryBooksPage, FitsItsWindow)
-{
-    const BooksPage &param = GetParam();
-    BooksShop books;
-    ASSERT_TRUE(books.peer.started()) << books.peer.error().toStdString();
-    ShopWindow window;
-    accounting::AccountingModule *module = openBooks(window, books, param.section);
-    ASSERT_TRUE(module);
-    window.show(1280, false);
-    auto *shell = module->findChild<accounting::AccountingShell *>();
-    ASSERT_TRUE(shell && shell->sectionStack() && shell->sectionStack()->currentPage());
-    static_cast<void>(accounting::pushAcPage(shell->sectionStack()->currentPage(), param.page(module->container().ref())));
-    expectBooksFit(window, *module, books, QString::fromLatin1(param.name));
-}
 
 // An entry a fraction out of balance, in amounts of millions.
 accounting::ManualJournalScreenParams unbalancedEntry()
@@ -154,7 +117,7 @@ accounting::ManualJournalScreenParams unbalancedEntry()
     return {.memo = QStringLiteral("Year-end accruals for the Northern Logistics fleet wraps"), .lines = std::vector{debit, credit}};
 }
 
-const std::vector<BooksPage> kPages = {
+const std::vector<BooksScreen> kPages = {
     {"quote_view", AcSection::quotes, [](tk::Ref ref) { return new accounting::QuoteViewScreen(std::move(ref), QStringLiteral("q1")); }},
     {"manual_journal", AcSection::journals,
      [](tk::Ref ref) { return new accounting::ManualJournalScreen(std::move(ref), unbalancedEntry()); }},
@@ -170,7 +133,7 @@ const std::vector<BooksPage> kPages = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(LayoutCheck, EveryBooksPage, testing::ValuesIn(kPages),
+INSTANTIATE_TEST_SUITE_P(LayoutCheckPages, EveryBooksScreen, testing::ValuesIn(kPages),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
