@@ -13,6 +13,15 @@ namespace tk {
 
 template<typename T>
 class StreamController;
+template<typename T>
+class Stream;
+
+namespace detail {
+// The untyped state behind a stream, for the toolkit's adapters that handle its events without
+// their type (each event is a value of T).
+template<typename T>
+[[nodiscard]] std::shared_ptr<StreamState> stateOf(const Stream<T> &stream);
+} // namespace detail
 
 template<typename T>
 class Stream final
@@ -33,10 +42,17 @@ public:
 
 private:
     friend class StreamController<T>;
+    friend std::shared_ptr<detail::StreamState> detail::stateOf<T>(const Stream<T> &stream);
 
     explicit Stream(std::shared_ptr<detail::StreamState> state) : m_state(std::move(state)) {}
 
     std::shared_ptr<detail::StreamState> m_state;
 };
+
+template<typename T>
+std::shared_ptr<detail::StreamState> detail::stateOf(const Stream<T> &stream)
+{
+    return stream.m_state;
+}
 
 } // namespace tk

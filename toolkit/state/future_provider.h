@@ -12,6 +12,9 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 
+#include <exception>
+#include <optional>
+
 namespace tk {
 
 namespace detail {

@@ -8,6 +8,7 @@
 //   }, {.name = "settingsProvider"}};
 #include "toolkit/async/stream.h"
 #include "toolkit/state/async_value.h"
+#include "toolkit/state/detail/stream_follower.h"
 #include "toolkit/state/provider_base.h"
 #include "toolkit/state/ref.h"
 
@@ -35,11 +36,21 @@ public:
         return [build = std::move(build)](detail::Element<V> &element, Ref ref) {
             element.publish(element.hasValue() ? element.value().reloading() : V::loading());
             QObject *scope = ref.context();
-            // Bound to the build's scope: the element outlives every delivery made to it.
-            build(std::move(ref)).listen(
-                scope, [&element](const T &event) { element.publish(V::data(event)); },
-                [&element](std::exception_ptr error) { element.publish(element.value().failed(error)); });
+            detail::followStream(element, detail::stateOf(build(std::move(ref))), scope, &publishEvent, &publishError);
         };
+    }
+
+private:
+    // The element is an Element<V> and the event a T: adapt made the one and the stream the other.
+    static void publishEvent(detail::ElementBase &element, const void *event)
+    {
+        static_cast<detail::Element<V> &>(element).publish(V::data(*static_cast<const T *>(event)));
+    }
+
+    static void publishError(detail::ElementBase &element, std::exception_ptr error)
+    {
+        auto &typed = static_cast<detail::Element<V> &>(element);
+        typed.publish(typed.value().failed(std::move(error)));
     }
 };
 

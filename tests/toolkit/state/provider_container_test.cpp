@@ -198,6 +198,29 @@ TEST(NotifierProvider, PublishesOnlyChangedStatesToListeners)
     EXPECT_EQ(container.read(counter).count, 2);
 }
 
+TEST(NotifierProvider, AListenerThatChangesTheStateKeepsTheValueItWasGivenAndLaterListenersSeeTheNewest)
+{
+    const tk::NotifierProvider<TrackedCounterNotifier> counter{[](tk::Ref) { return std::make_unique<TrackedCounterNotifier>(0); }};
+    tk::ProviderContainer container;
+    QObject view;
+    auto &holder = container.notifier(counter);
+    std::vector<int> givenAfterChanging;
+    container.ref().listen(counter, &view, [&holder, &givenAfterChanging](const TrackedCounterState &, const TrackedCounterState &next) {
+        if (next.count != 1)
+            return;
+        holder.set(10);
+        givenAfterChanging.push_back(next.count);
+    });
+    std::vector<std::pair<int, int>> changes;
+    container.ref().listen(counter, &view, [&changes](const TrackedCounterState &previous, const TrackedCounterState &next) {
+        changes.emplace_back(previous.count, next.count);
+    });
+    holder.set(1);
+    EXPECT_EQ(givenAfterChanging, (std::vector<int>{1}));
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{1, 10}, {0, 10}}));
+    EXPECT_EQ(container.read(counter).count, 10);
+}
+
 TEST(NotifierProvider, AListenerFiredImmediatelyStartsWithTheValueNowThenFollowsEveryChangeInItsTurn)
 {
     const tk::NotifierProvider<TrackedCounterNotifier> counter{[](tk::Ref) { return std::make_unique<TrackedCounterNotifier>(5); }};

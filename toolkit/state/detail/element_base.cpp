@@ -8,6 +8,7 @@
 #include "toolkit/state/state_error.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tk::detail {
 
@@ -16,7 +17,50 @@ ElementBase::ElementBase(ProviderContainer &container, ProviderId id, ProviderOp
 {
 }
 
-ElementBase::~ElementBase() = default;
+ElementBase::~ElementBase()
+{
+    for (const Listener &listener : m_listeners) {
+        listener.slot->element = nullptr;
+        QObject::disconnect(listener.slot->contextConnection);
+    }
+}
+
+const void *ElementBase::readErased()
+{
+    ensureFresh();
+    if (!m_value)
+        throw StateError("provider '" + m_options.name + "' has no value");
+    return m_value.get();
+}
+
+void ElementBase::publishErased(std::shared_ptr<const void> next, Equality equal)
+{
+    if (m_value && equal && equal(m_value.get(), next.get()))
+        return;
+    ProviderContainer::Batch batch(m_container);
+    const std::shared_ptr<const void> previous = std::exchange(m_value, std::move(next));
+    valueChanged();
+    const auto listeners = m_listeners;
+    for (const Listener &listener : listeners) {
+        if (listener.slot->element != this)
+            continue;
+        // Held for the call: a listener that publishes again must not free the value it was given.
+        const std::shared_ptr<const void> current = m_value;
+        try {
+            (*listener.callback)(previous.get(), current.get());
+        } catch (...) {
+            reportUnhandled(std::current_exception(), QStringLiteral("listener of %1").arg(QString::fromStdString(m_options.name)));
+        }
+    }
+}
+
+std::shared_ptr<SubscriptionSlot> ElementBase::listenErased(ErasedCallback callback)
+{
+    auto slot = std::make_shared<SubscriptionSlot>();
+    slot->element = this;
+    m_listeners.push_back({slot, std::make_shared<const ErasedCallback>(std::move(callback))});
+    return slot;
+}
 
 void ElementBase::ensureFresh()
 {
@@ -132,24 +176,17 @@ void ElementBase::markCheck()
 
 void ElementBase::scheduleIfListened()
 {
-    if (m_listenerCount > 0)
+    if (!m_listeners.empty())
         m_container.schedule(this);
-}
-
-void ElementBase::attachListener(SubscriptionSlot &slot)
-{
-    slot.element = this;
-    ++m_listenerCount;
 }
 
 void ElementBase::detachListener(SubscriptionSlot &slot)
 {
     if (slot.element != this)
         return;
-    forgetListener(slot);
+    std::erase_if(m_listeners, [&slot](const Listener &listener) { return listener.slot.get() == &slot; });
     slot.element = nullptr;
     QObject::disconnect(slot.contextConnection);
-    --m_listenerCount;
     if (isUnused())
         m_container.scheduleAutoDispose(this);
 }
