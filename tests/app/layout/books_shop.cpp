@@ -138,7 +138,7 @@ BooksShop::BooksShop()
     answer(QStringLiteral("directory.contacts"), documents_test::rowsJson(contacts()));
     answer(QStringLiteral("chart.accounts"),
            R"json([{"id":"a-bank","code":"1020","name":"Emirates Commercial Bank current account (AED)","type":"asset","subtype":"bank","isActive":true,"createdAt":20240101},)json"
-           R"json({"id":"a-sales","code":"4000","name":"Sales of signage, vehicle wraps and installation","type":"income","subtype":"sales","isActive":true,"createdAt":20240101}])json");
+           R"json({"id":"a-sales","code":"4000","name":"Sales of signage, vehicle wraps and installation","type":"income","subtype":"revenue","isActive":true,"createdAt":20240101}])json");
     answer(QStringLiteral("reports.movements"), R"({"a-bank":{"debit":1250000000,"credit":0}})");
     answer(QStringLiteral("reports.profitAndLoss"), reports_test::profitAndLossReply());
     answer(QStringLiteral("reports.monthlyIncomeExpense"), dashboard_test::dashboardTrendMonths());
