@@ -233,12 +233,17 @@ void EncodeTasks(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(DecodeTasksReply)->Unit(benchmark::kMillisecond);
-BENCHMARK(DecodeTasksReplyOnWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ParseReplyWithReader)->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseReplyToJsonTree)->Unit(benchmark::kMillisecond);
-BENCHMARK(DecodeParsedTasks)->Unit(benchmark::kMillisecond);
-BENCHMARK(FreeDecodedTasks)->Unit(benchmark::kMillisecond);
+// A second of rounds before each is timed: the first rounds after the reply's text is built
+// grow the heap and fault its pages in, and took up to half as long again as the rest (46
+// against 30 ms in one run), which a long-running program pays once.
+constexpr double kWarmUpSeconds = 1.0;
+
+BENCHMARK(DecodeTasksReply)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
+BENCHMARK(DecodeTasksReplyOnWorker)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(kWarmUpSeconds);
+BENCHMARK(ParseReplyWithReader)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
+BENCHMARK(ParseReplyToJsonTree)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
+BENCHMARK(DecodeParsedTasks)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
+BENCHMARK(FreeDecodedTasks)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
 BENCHMARK(FetchTasksReplyOffGuiThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EncodeTasks)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // host's plug-ins. It ends with the event loop's exit status.
 #include "runner/app_delegate.h"
 #include "runner/application_identity.h"
+#include "runner/menu_bar_icon_style.h"
 
 #include <toolkit/async/process_setup.h>
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
 {
     tk::setUpProcess(); // before QApplication, while this is the only thread
     QApplication app(argc, argv);
+    QApplication::setStyle(new MenuBarIconStyle(QApplication::style()));
     applyApplicationIdentity();
     AppDelegate delegate;
     return delegate.run();

@@ -44,6 +44,16 @@ bool isFilledRole(ButtonRole role)
 
 } // namespace
 
+ButtonStyle instantIconStyle(ButtonMetrics (*metrics)(ButtonRole, ButtonSize), ButtonLook (*look)(ButtonRole, ButtonStyle::State))
+{
+    return {.metrics = metrics,
+            .look = look,
+            .focusRing = [] { return QColor(Qt::transparent); },
+            .spinnerSide = 0,
+            .spinnerStroke = 0,
+            .motion = std::chrono::milliseconds(0)};
+}
+
 RoleButton::RoleButton(const QString &objectName, const QString &label, ButtonRole role, ScreenTheme theme,
                        QWidget *parent)
     : QAbstractButton(parent)
@@ -95,6 +105,12 @@ void RoleButton::setKitIcon(std::optional<KitIcon> icon, IconPlace place)
 {
     m_icon = std::move(icon);
     m_iconPlace = place;
+    relayout();
+}
+
+void RoleButton::setIconSide(std::optional<int> side)
+{
+    m_iconSide = side;
     relayout();
 }
 
@@ -216,7 +232,12 @@ ButtonLook RoleButton::look() const
 {
     ButtonLook now;
     if (m_style) {
-        now = m_style->look(m_role, {.enabled = isEnabled(), .busy = m_busy, .hovered = hovered()});
+        now = m_style->look(m_role, {.enabled = isEnabled(),
+                                     .busy = m_busy,
+                                     .hovered = hovered(),
+                                     .pressed = isEnabled() && isDown(),
+                                     .focused = hasFocus() && m_keyboardFocus,
+                                     .theme = m_theme});
     } else {
         now.fill = kitFill();
         now.ink = kitInk();
@@ -268,7 +289,7 @@ QColor RoleButton::kitFill() const
 QColor RoleButton::kitInk() const
 {
     if (m_colours) {
-        const QColor ink = pick(m_colours->ink);
+        const QColor ink = pick(lit() && m_colours->hoverInk ? *m_colours->hoverInk : m_colours->ink);
         return greyed() ? faded(ink, 0.5) : ink;
     }
     if (greyed()) {
@@ -319,14 +340,17 @@ QFont RoleButton::labelFont() const
     return m_font.value_or(metrics().font);
 }
 
-// A text button hugs its label; every other role keeps its size's padding.
+// A text button of the application's look hugs its label; every other role, and every role of
+// a style, keeps its size's padding.
 int RoleButton::padding() const
 {
-    return m_role == ButtonRole::text ? space::k2 : metrics().padding;
+    return m_role == ButtonRole::text && !m_style ? space::k2 : metrics().padding;
 }
 
 int RoleButton::iconSide() const
 {
+    if (m_iconSide)
+        return *m_iconSide;
     return m_round && text().isEmpty() ? qRound(height() * 0.6) : metrics().iconSide;
 }
 
@@ -393,7 +417,7 @@ void RoleButton::followShadow()
 
 QSize RoleButton::sizeHint() const
 {
-    const int height = m_role == ButtonRole::text ? QFontMetrics(labelFont()).lineSpacing() + 2 * space::k4
+    const int height = m_role == ButtonRole::text && !m_style ? QFontMetrics(labelFont()).lineSpacing() + 2 * space::k4
                                                   : metrics().height;
     return {contentWidth() + 2 * padding(), height};
 }

@@ -81,15 +81,20 @@ struct ButtonMetrics {
     QFont font;
 };
 
-// A look of the button other than the application's own: its sizes by role and size, what it
-// paints by role and state, the spinner's size and the focus ring's colour. Such a button
-// keeps its padding in a narrow row, and eases its fill, frame and shadow over `motion`. A
-// preset is a static value that outlives every button that wears it.
+// A look of the button other than its roles' own: another module's (the books'), or that of a
+// control of the application with a look of its own (the task panel's bin): its sizes by role
+// and size, what it paints by role and state, the spinner's size and the focus ring's colour.
+// Such a button keeps its padding in a narrow row, and eases its fill, frame and shadow over
+// `motion` (none: it changes at once). A preset is a static value that outlives every button
+// that wears it.
 struct ButtonStyle {
     struct State {
         bool enabled; // offered and not busy
         bool busy;
-        bool hovered; // only ever while enabled
+        bool hovered;         // only ever while enabled
+        bool pressed = false; // held down, only ever while enabled
+        bool focused = false; // the keyboard brought the focus
+        ScreenTheme theme = {}; // the button's, through which a look of the application's tokens tones them
     };
     ButtonMetrics (*metrics)(ButtonRole role, ButtonSize size);
     ButtonLook (*look)(ButtonRole role, State state); // its opacity is the button's to set
@@ -99,11 +104,18 @@ struct ButtonStyle {
     std::chrono::milliseconds motion;
 };
 
+// The look of an icon control of the application that changes at once and draws no focus ring
+// (a toolbar's bin, a sheet's close chevron; one may light for the keyboard's focus instead):
+// its sizes and paints, no spinner.
+[[nodiscard]] ButtonStyle instantIconStyle(ButtonMetrics (*metrics)(ButtonRole role, ButtonSize size),
+                                           ButtonLook (*look)(ButtonRole role, ButtonStyle::State state));
+
 // The colours of a button on a surface that keeps a palette of its own instead of the toned
 // tokens (the update sheets, the user menu): light and dark token values, read untoned as that
 // surface reads its own. Under the pointer, pressed or focused the fill turns to `hoverFill`,
-// or to the fill a shade darker when none is given; focus shows so instead of a ring, as the
-// menu such a button sits in marks its keyboard row.
+// or to the fill a shade darker when none is given, and the ink to `hoverInk` when given (an
+// icon that brightens as it is pointed at); focus shows so instead of a ring, as the menu such a
+// button sits in marks its keyboard row.
 struct ButtonColours {
     struct Pair {
         constexpr Pair(QRgb lightValue, QRgb darkValue) : light(lightValue), dark(darkValue) {}
@@ -115,6 +127,7 @@ struct ButtonColours {
     Pair ink;
     std::optional<Pair> hoverFill = std::nullopt;
     std::optional<Pair> frame = std::nullopt;
+    std::optional<Pair> hoverInk = std::nullopt;
 };
 
 class ProgressRing;
@@ -132,6 +145,9 @@ public:
     [[nodiscard]] ButtonSize buttonSize() const { return m_size; }
     void setButtonSize(ButtonSize size);
     void setKitIcon(std::optional<KitIcon> icon, IconPlace place = IconPlace::leading);
+    // The icon's side instead of its size's (or a round icon button's three fifths): an icon
+    // button drawn at the side of the icons around it. None: its size's again.
+    void setIconSide(std::optional<int> side);
     [[nodiscard]] const std::optional<KitIcon> &kitIcon() const { return m_icon; }
     // A down chevron after the label: the trigger of a menu.
     void setCaret(bool caret);
@@ -211,6 +227,7 @@ private:
     IconPlace m_iconPlace = IconPlace::leading;
     std::optional<QRgb> m_accent;
     std::optional<QFont> m_font;
+    std::optional<int> m_iconSide;
     std::optional<ButtonColours> m_colours;
     DisabledLook m_disabledLook = DisabledLook::faded;
     const ButtonStyle *m_style = nullptr;

@@ -238,7 +238,7 @@ TEST_F(LaunchProcess, AFailedStartPrintsTheReasonAndEndsWithANonZeroStatus)
     }
 }
 
-TEST_F(LaunchProcess, TheSignInScreenMapsNeitherTheVideoPlayerNorMultimedia)
+TEST_F(LaunchProcess, TheSignInScreenMapsNeitherTheVideoPlayerNorMultimediaNorImagePlugIns)
 {
     // A server with no session for this client, as at a first start: the program goes on to
     // its sign-in screen.
@@ -261,7 +261,9 @@ TEST_F(LaunchProcess, TheSignInScreenMapsNeitherTheVideoPlayerNorMultimedia)
     QFile maps(QStringLiteral("/proc/%1/maps").arg(m_process.processId()));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
-    for (const char *library : {"libozmira_video", "libQt6Multimedia", "libpulse"})
+    // The image plug-ins and their libraries (TIFF, WebP, JPEG...): nothing before sign-in reads
+    // a picture in a format of theirs, and the menu bar's chevrons are read as the PNGs they are.
+    for (const char *library : {"libozmira_video", "libQt6Multimedia", "libpulse", "/imageformats/", "/iconengines/", "libtiff"})
         EXPECT_FALSE(mapped.contains(library)) << library << " is mapped at the sign-in screen";
 }
 

@@ -54,6 +54,8 @@ void paintKitIcon(QPainter &painter, const KitIcon &icon, const QRectF &bounds, 
         paintFormIcon(painter, *own, bounds, colour);
     else if (const auto *app = std::get_if<AppIcon>(&icon))
         paintAppIcon(painter, *app, bounds, colour);
+    else if (const auto *drawing = std::get_if<LineDrawing>(&icon))
+        paintLineDrawing(painter, drawing->path, bounds, colour);
     else if (const auto &module = std::get<ModuleIcon>(icon); module.paint)
         module.paint(painter, module.id, bounds, colour);
 }

@@ -29,9 +29,17 @@ struct ModuleIcon {
     friend bool operator==(const ModuleIcon &, const ModuleIcon &) = default;
 };
 
-// An icon a caller hands to a kit control: one of the kit's own, one of the application's or
-// one of a module's.
-using KitIcon = std::variant<FormIcon, AppIcon, ModuleIcon>;
+// A line drawing on the kit's 24-point grid (paintLineDrawing): a feature's own icon that is none
+// of the application's.
+struct LineDrawing {
+    const char *path = nullptr;
+
+    friend bool operator==(const LineDrawing &, const LineDrawing &) = default;
+};
+
+// An icon a caller hands to a kit control: one of the kit's own, one of the application's, one
+// of a module's or a feature's own drawing.
+using KitIcon = std::variant<FormIcon, AppIcon, ModuleIcon, LineDrawing>;
 
 void paintKitIcon(QPainter &painter, const KitIcon &icon, const QRectF &bounds, const QColor &colour);
 

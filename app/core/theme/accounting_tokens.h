@@ -89,6 +89,8 @@ namespace type::ac {
 [[nodiscard]] inline QFont dialogTitle() { return font(15, 600); }        // a dialog's title
 [[nodiscard]] inline QFont pageTitle() { return font(19, 600, -0.2); }    // a page's title
 [[nodiscard]] inline QFont figure() { return font(21, 600, -0.3); }       // KPI values
+[[nodiscard]] inline QFont phoneLink() { return font(16); }               // the phone's back links
+[[nodiscard]] inline QFont phoneAction() { return font(16, 600); }        // the phone's wide actions
 
 } // namespace type::ac
 

@@ -3,11 +3,11 @@
 // the task's discussion; "Approve Deisgn Stage" moves a task awaiting approval to client
 // approved; "Upload" picks artwork files and uploads them as task files, one after another.
 // One move runs at a time, and a refused one says why.
-#include "components/toast/failure_toast.h"
 #include "screens/design_task_page/task_details_screen.h"
 
 #include "components/role_button.h"
 #include "components/toast/app_toast.h"
+#include "components/toast/failure_toast.h"
 #include "notifiers/message_notifier.h"
 #include "providers/attachment_provider.h"
 #include "providers/message_provider.h"

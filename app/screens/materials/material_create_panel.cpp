@@ -1,9 +1,9 @@
-#include "components/toast/failure_toast.h"
 #include "screens/materials/material_create_panel.h"
 
 #include "components/form_kit/num_field.h"
 #include "components/form_kit/ozmi_field.h"
 #include "components/toast/app_toast.h"
+#include "components/toast/failure_toast.h"
 #include "components/unsaved_work_question.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/material_provider.h"

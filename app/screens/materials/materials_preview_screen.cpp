@@ -1,4 +1,3 @@
-#include "components/toast/failure_toast.h"
 #include "screens/materials/materials_preview_screen.h"
 
 #include "components/busy_overlay.h"
@@ -7,6 +6,7 @@
 #include "components/row_list_model.h"
 #include "components/tinted_tile.h"
 #include "components/toast/app_toast.h"
+#include "components/toast/failure_toast.h"
 #include "core/models/material_model.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/materials/csv_alert_dialog.h"

@@ -197,12 +197,12 @@ QWidget *AttendanceDetailsPanel::buildCard(const EmployeeStatusInfo &r)
     head->setContentsMargins(kAttendanceDetailsInset, 14, 12, 14);
     head->setSpacing(8);
     head->addWidget(new AttendanceDetailsIdentity(r, m_theme), 1);
-    auto *close = new IconBtn(QStringLiteral("attendanceDetailsClose"), directoryIcons::kClose, QStringLiteral("Close"),
-                              [this] {
-                                  if (m_actions.close)
-                                      m_actions.close();
-                              },
-                              m_theme);
+    auto *close = iconBtn(QStringLiteral("attendanceDetailsClose"), directoryIcons::kClose, QStringLiteral("Close"),
+                          [this] {
+                              if (m_actions.close)
+                                  m_actions.close();
+                          },
+                          m_theme);
     close->setFixedSize(24, 24);
     head->addWidget(close);
     column->addLayout(head);

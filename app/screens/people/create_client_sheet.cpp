@@ -164,8 +164,8 @@ CreateClientSheet::CreateClientSheet(tk::Ref ref, std::optional<Company> client,
     titleRow->addWidget(clientSheetText(edit ? QStringLiteral("Edit Company") : QStringLiteral("Add New Company"), 16, 800, T::kInk,
                                         m_theme, "sheetTitle"),
                         1);
-    titleRow->addWidget(new IconBtn(QStringLiteral("sheetClose"), directoryIcons::kClose, QStringLiteral("Close"), [this] { close(); },
-                                    m_theme));
+    titleRow->addWidget(iconBtn(QStringLiteral("sheetClose"), directoryIcons::kClose, QStringLiteral("Close"), [this] { close(); },
+                                m_theme));
     column->addLayout(titleRow);
     column->addSpacing(4);
     QLabel *subtitle = clientSheetText(edit ? QStringLiteral("Update the company details below.")

@@ -20,7 +20,7 @@ public:
     {
         setObjectName(objectName + QStringLiteral("Head"));
         setFixedHeight(kHeadHeight);
-        m_close = new IconBtn(QStringLiteral("closePanel"), AppIcon::Cross, QStringLiteral("Close panel"), std::move(close), theme, this);
+        m_close = iconBtn(QStringLiteral("closePanel"), AppIcon::Cross, QStringLiteral("Close panel"), std::move(close), theme, this);
     }
 
 protected:
@@ -37,7 +37,7 @@ protected:
 private:
     std::function<void(QPainter &, const QRect &)> m_paint;
     ScreenTheme m_theme;
-    IconBtn *m_close;
+    RoleButton *m_close;
 };
 
 DetailPanelFrame::DetailPanelFrame(Parts parts, ScreenTheme theme, QWidget *parent)

@@ -39,8 +39,8 @@ DetailRow::DetailRow(DetailRowParams params, ScreenTheme theme, QWidget *parent)
     setAccessibleDescription(shownValue());
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     if (m_params.copyable && m_params.value)
-        m_copy = new IconBtn(QStringLiteral("copyValue"), phoneIcons::kCopy, QStringLiteral("Copy"), [this] { copy(); },
-                             m_theme, this);
+        m_copy = iconBtn(QStringLiteral("copyValue"), phoneIcons::kCopy, QStringLiteral("Copy"), [this] { copy(); },
+                         m_theme, this);
 }
 
 QSize DetailRow::sizeHint() const

@@ -10,9 +10,11 @@
 
 #include <optional>
 
-namespace oz::people {
+namespace oz {
+class RoleButton;
+} // namespace oz
 
-class IconBtn;
+namespace oz::people {
 
 struct DetailRowParams {
     AppIcon icon;
@@ -32,7 +34,7 @@ public:
 
     [[nodiscard]] const DetailRowParams &params() const { return m_params; }
     // The copy button, null for a row that does not copy.
-    [[nodiscard]] IconBtn *copyButton() const { return m_copy; }
+    [[nodiscard]] RoleButton *copyButton() const { return m_copy; }
     [[nodiscard]] QSize sizeHint() const override;
     // The value as it reads: "Not provided" when absent.
     [[nodiscard]] QString shownValue() const;
@@ -46,7 +48,7 @@ private:
 
     DetailRowParams m_params;
     ScreenTheme m_theme;
-    IconBtn *m_copy = nullptr;
+    RoleButton *m_copy = nullptr;
 };
 
 } // namespace oz::people

@@ -229,8 +229,8 @@ EmployeeDetailsModal::EmployeeDetailsModal(EmployeeWithAttendance employee, Scre
     badges->addStretch(1);
     who->addLayout(badges);
     header->addLayout(who, 1);
-    header->addWidget(new IconBtn(QStringLiteral("detailsClose"), directoryIcons::kClose, QStringLiteral("Close"), [this] { close(); },
-                                  m_theme),
+    header->addWidget(iconBtn(QStringLiteral("detailsClose"), directoryIcons::kClose, QStringLiteral("Close"), [this] { close(); },
+                              m_theme),
                       0, Qt::AlignTop);
     column->addLayout(header);
 

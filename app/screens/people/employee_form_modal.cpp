@@ -146,8 +146,8 @@ EmployeeFormModal::EmployeeFormModal(tk::Ref ref, std::optional<EmployeeWithAtte
                                             : QStringLiteral("Enter details to register a new employee"),
                                        12.5, 400, T::kSlate500, m_theme, "formSubtitle"));
     header->addLayout(titles, 1);
-    header->addWidget(new IconBtn(QStringLiteral("formClose"), directoryIcons::kClose, QStringLiteral("Close"), [this] { close(); },
-                                  m_theme),
+    header->addWidget(iconBtn(QStringLiteral("formClose"), directoryIcons::kClose, QStringLiteral("Close"), [this] { close(); },
+                              m_theme),
                       0, Qt::AlignTop);
     column->addLayout(header);
     column->addWidget(employeeFormLine(m_theme));

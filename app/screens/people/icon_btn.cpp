@@ -7,8 +7,42 @@
 namespace oz::people {
 namespace {
 
-constexpr qreal kIconBtnGlyph = 15;
-constexpr qreal kIconBtnRadius = 6;
+constexpr int kIconBtnGlyph = 15;
+constexpr int kIconBtnRadius = 6;
+
+KitIcon kitIconOf(const IconGlyph &glyph)
+{
+    if (const auto *app = std::get_if<AppIcon>(&glyph))
+        return *app;
+    return LineDrawing{std::get<const char *>(glyph)};
+}
+
+// The square's fill and the icon's ink, lit or at rest.
+ButtonLook iconBtnPaint(bool lit, const ScreenTheme &theme)
+{
+    const T t(theme);
+    ButtonLook look;
+    look.fill = lit ? t.slate100() : QColor(Qt::transparent);
+    look.ink = lit ? t.slate600() : t.slate500();
+    look.iconInk = look.ink;
+    return look;
+}
+
+ButtonMetrics iconBtnMetrics(ButtonRole, ButtonSize)
+{
+    return {kIconBtnSide, kIconBtnRadius, 0, kIconBtnGlyph, 0, QFont()};
+}
+
+ButtonLook iconBtnLook(ButtonRole, ButtonStyle::State state)
+{
+    return iconBtnPaint(state.hovered || state.pressed || state.focused, state.theme);
+}
+
+const ButtonStyle &iconBtnStyle()
+{
+    static const ButtonStyle style = instantIconStyle(&iconBtnMetrics, &iconBtnLook);
+    return style;
+}
 
 } // namespace
 
@@ -17,44 +51,36 @@ void paintIconBtn(QPainter &painter, const QRectF &square, const IconGlyph &glyp
 {
     if (opacity <= 0)
         return;
-    const T t(theme);
+    const ButtonLook look = iconBtnPaint(hovered, theme);
     painter.save();
     painter.setOpacity(painter.opacity() * opacity);
     painter.setRenderHint(QPainter::Antialiasing);
     if (hovered) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(t.slate100());
+        painter.setBrush(look.fill);
         painter.drawRoundedRect(square, kIconBtnRadius, kIconBtnRadius);
     }
-    const QRectF icon(square.center() - QPointF(kIconBtnGlyph / 2, kIconBtnGlyph / 2), QSizeF(kIconBtnGlyph, kIconBtnGlyph));
-    const QColor ink = hovered ? t.slate600() : t.slate500();
-    if (const auto *app = std::get_if<AppIcon>(&glyph))
-        paintAppIcon(painter, *app, icon, ink);
-    else
-        paintLineDrawing(painter, std::get<const char *>(glyph), icon, ink);
+    constexpr qreal half = kIconBtnGlyph / 2.0;
+    paintKitIcon(painter, kitIconOf(glyph), QRectF(square.center() - QPointF(half, half), QSizeF(kIconBtnGlyph, kIconBtnGlyph)),
+                 look.iconInk);
     painter.restore();
 }
 
-IconBtn::IconBtn(const QString &objectName, IconGlyph glyph, const QString &tooltip, std::function<void()> onTap,
-                 ScreenTheme theme, QWidget *parent)
-    : QAbstractButton(parent), m_glyph(glyph), m_theme(std::move(theme)), m_hover(this)
+RoleButton *iconBtn(const QString &objectName, IconGlyph glyph, const QString &tooltip, std::function<void()> onTap,
+                    ScreenTheme theme, QWidget *parent)
 {
-    setObjectName(objectName);
-    setToolTip(tooltip);
-    setAccessibleName(tooltip);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-    setFixedSize(sizeHint());
-    connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] {
+    auto *button = new RoleButton(objectName, QString(), ButtonRole::ghost, std::move(theme), parent);
+    button->setStyle(&iconBtnStyle());
+    button->setKitIcon(kitIconOf(glyph));
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setFixedSize(kIconBtnSide, kIconBtnSide);
+    QObject::connect(button, &QAbstractButton::clicked, button, [onTap = std::move(onTap)] {
         if (onTap)
             onTap();
     });
-}
-
-void IconBtn::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    paintIconBtn(painter, rect(), m_glyph, m_hover.isOn() || isDown() || hasFocus(), 1, m_theme);
+    return button;
 }
 
 } // namespace oz::people

@@ -149,8 +149,8 @@ InviteMemberSheet::InviteMemberSheet(tk::Ref ref, std::optional<Member> existing
                                      : QStringLiteral("Send a role-specific invitation"),
                                 13, QFont::Normal, t.slate500(), "sheetSubtitle"));
     headRow->addLayout(titles, 1);
-    headRow->addWidget(new IconBtn(QStringLiteral("sheetClose"), directoryIcons::kClose, QStringLiteral("Close"), [this] { close(); },
-                                   m_theme),
+    headRow->addWidget(iconBtn(QStringLiteral("sheetClose"), directoryIcons::kClose, QStringLiteral("Close"), [this] { close(); },
+                               m_theme),
                        0, Qt::AlignTop);
     column->addWidget(m_head);
     column->addWidget(sheetDivider(m_theme));

@@ -30,7 +30,7 @@ PrinterBoardToolbar::PrinterBoardToolbar(Actions actions, ScreenTheme theme, QWi
     , m_chipScroll(new QScrollArea)
     , m_searchBar(new TintedTile({.fill = colours::kSurfaceMuted, .radius = radius::k10}, m_theme))
     , m_search(new QLineEdit)
-    , m_clear(new SearchClearButton(m_theme))
+    , m_clear(searchClearButton(m_theme))
     , m_grid(new QGridLayout(this))
 {
     setObjectName(QStringLiteral("printerToolbar"));

@@ -17,7 +17,7 @@ class QScrollArea;
 namespace oz {
 
 class PrinterFilterChips;
-class SearchClearButton;
+class RoleButton;
 
 class PrinterBoardToolbar final : public QWidget
 {
@@ -35,7 +35,7 @@ public:
     void clearSearch();
     [[nodiscard]] QLineEdit *search() const { return m_search; }
     [[nodiscard]] PrinterFilterChips *chips() const { return m_chips; }
-    [[nodiscard]] SearchClearButton *clearButton() const { return m_clear; }
+    [[nodiscard]] RoleButton *clearButton() const { return m_clear; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,7 +46,7 @@ private:
     QScrollArea *m_chipScroll;
     QWidget *m_searchBar;
     QLineEdit *m_search;
-    SearchClearButton *m_clear;
+    RoleButton *m_clear;
     QGridLayout *m_grid;
     std::optional<bool> m_compact;
 };

@@ -2,36 +2,39 @@
 
 #include "core/theme/theme_tokens.h"
 
-#include <QPainter>
-
 namespace oz {
+namespace {
 
-SearchClearButton::SearchClearButton(ScreenTheme theme, QWidget *parent)
-    : QAbstractButton(parent)
-    , m_theme(std::move(theme))
-{
-    setObjectName(QStringLiteral("clearSearch"));
-    setText(QStringLiteral("×"));
-    setToolTip(QStringLiteral("Clear search"));
-    setFixedSize(kSide, kSide);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus); // the field keeps the keyboard; the glyph is for the pointer
-}
+constexpr int kSearchClearSide = 24;
+constexpr int kSearchClearGlyph = 18;
 
-QColor SearchClearButton::inkColour() const
+ButtonMetrics searchClearMetrics(ButtonRole, ButtonSize)
 {
-    return m_theme(colours::kInkMuted);
-}
-
-void SearchClearButton::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     QFont glyph = type::field();
-    glyph.setPixelSize(18);
-    painter.setFont(glyph);
-    painter.setPen(inkColour());
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    glyph.setPixelSize(kSearchClearGlyph);
+    return {kSearchClearSide, 0, 0, 0, 0, glyph};
+}
+
+ButtonLook searchClearLook(ButtonRole, ButtonStyle::State state)
+{
+    ButtonLook look;
+    look.fill = Qt::transparent;
+    look.ink = state.theme(colours::kInkMuted);
+    look.iconInk = look.ink;
+    return look;
+}
+
+} // namespace
+
+RoleButton *searchClearButton(ScreenTheme theme, QWidget *parent)
+{
+    static const ButtonStyle style = instantIconStyle(&searchClearMetrics, &searchClearLook);
+    auto *button = new RoleButton(QStringLiteral("clearSearch"), QStringLiteral("×"), ButtonRole::ghost, std::move(theme), parent);
+    button->setStyle(&style);
+    button->setToolTip(QStringLiteral("Clear search"));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(kSearchClearSide, kSearchClearSide);
+    return button;
 }
 
 } // namespace oz

@@ -1,29 +1,11 @@
 #pragma once
 // The "×" at the end of a search field that empties it: the glyph alone, in the field's muted ink,
-// with a hand pointer. A labelled button's padding would leave no room for the glyph in so small
-// a square, so it paints the glyph itself.
-#include "components/screen_theme.h"
-
-#include <QAbstractButton>
+// with a hand pointer; the kit's button in a look without padding, so the glyph has its square.
+// It takes no focus: the field keeps the keyboard; the glyph is for the pointer.
+#include "components/role_button.h"
 
 namespace oz {
 
-class SearchClearButton final : public QAbstractButton
-{
-    Q_OBJECT
-public:
-    static constexpr int kSide = 24;
-
-    explicit SearchClearButton(ScreenTheme theme, QWidget *parent = nullptr);
-
-    // The ink the glyph is painted in, for a test to read.
-    [[nodiscard]] QColor inkColour() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    ScreenTheme m_theme;
-};
+[[nodiscard]] RoleButton *searchClearButton(ScreenTheme theme, QWidget *parent = nullptr);
 
 } // namespace oz

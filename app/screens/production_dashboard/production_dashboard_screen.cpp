@@ -1,4 +1,3 @@
-#include "notifiers/await_keeping_failure.h"
 #include "screens/production_dashboard/production_dashboard_screen.h"
 
 #include "components/dashboard/dash_empty_state.h"
@@ -14,6 +13,7 @@
 #include "core/theme/theme_tokens.h"
 #include "core/wire/date_time.h"
 #include "core/wire/date_time_format.h"
+#include "notifiers/await_keeping_failure.h"
 #include "providers/material_provider.h"
 #include "providers/printer_provider.h"
 #include "providers/project_provider.h"

@@ -10,7 +10,6 @@
 #include "screens/projects/icon_disc.h"
 #include "screens/projects/project_icons.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
@@ -50,6 +49,14 @@ DeleteProjectDialog::DeleteProjectDialog(tk::Ref ref, ProjectRow project, Screen
            Row{Spacing{space::k8}, stretch, m_cancel, m_delete}}
         .attachTo(this);
     layout()->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    m_ref.select(
+        projectNotifierProvider, [id = m_project->id()](const ProjectState &state) { return state.isBeingDeleted(id); }, this,
+        [this](bool deleting) { renderDeleting(deleting); });
+}
+
+bool DeleteProjectDialog::isDeleting() const
+{
+    return m_ref.read(projectNotifierProvider).isBeingDeleted(m_project->id());
 }
 
 tk::Future<std::any> DeleteProjectDialog::show(const QWidget *context, tk::Ref ref, ProjectRow project)
@@ -64,27 +71,24 @@ tk::Future<std::any> DeleteProjectDialog::show(const QWidget *context, tk::Ref r
 
 QCoro::Task<> DeleteProjectDialog::handleDelete()
 {
-    if (m_deleting)
+    if (isDeleting())
         co_return;
-    setDeleting(true);
     auto deleting = m_ref.notifier(projectNotifierProvider).requestDeletion(m_project->id());
     const tk::ErrorHandler onFailure = [](std::exception_ptr) {
         AppToast::show(QStringLiteral("Failed to delete project. Try again."), ToastTone::error, {.icon = ToastIcon::exclamationCircle});
     };
     const bool deleted = co_await tk::guardedCall(tk::guarded(this, std::move(deleting)), onFailure);
-    if (!deleted) {
-        setDeleting(false);
+    if (!deleted)
         co_return;
-    }
-    setDeleting(false);
-    dismiss();
+    // Deleted: the dialog closes, though the holder keeps the mark until the realtime event.
+    if (tk::Navigator *navigator = tk::Navigator::of(this))
+        navigator->popIfTop(this);
     // The error tone, as the deletion is for good.
     AppToast::show(QStringLiteral("Project deleted"), ToastTone::error, {.icon = ToastIcon::deleteForever});
 }
 
-void DeleteProjectDialog::setDeleting(bool deleting)
+void DeleteProjectDialog::renderDeleting(bool deleting)
 {
-    m_deleting = deleting;
     m_cancel->setEnabled(!deleting);
     m_delete->setEnabled(!deleting);
     m_delete->setLabel(deleting ? QString() : QStringLiteral("Delete Project"));

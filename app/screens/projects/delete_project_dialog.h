@@ -1,8 +1,10 @@
 #pragma once
 // Confirms and performs the deletion of one project: the warning, the project's name and the
-// buttons "Cancel" and "Delete Project". Deleting marks the project as being deleted and asks
-// the server; the project leaves the list with the server's realtime event. A failure says so
-// and the dialog stays, to be tried again. Shown as a dialog a click beside does not close.
+// buttons "Cancel" and "Delete Project". Deleting asks the project holder, which marks the
+// project as being deleted while it asks the server; the dialog's buttons follow that mark, and
+// a press while it stands starts nothing. The project leaves the list with the server's
+// realtime event. A failure says so and the dialog stays, to be tried again. Shown as a dialog
+// a click beside does not close.
 #include "components/screen_theme.h"
 #include "core/models/project_row.h"
 #include "screens/projects/dialog_card.h"
@@ -32,20 +34,20 @@ public:
     // Over the navigator `context` is shown in; completes when the dialog has closed.
     static tk::Future<std::any> show(const QWidget *context, tk::Ref ref, ProjectRow project);
 
-    [[nodiscard]] bool isDeleting() const { return m_deleting; }
+    // The holder's mark: this project's deletion is on its way.
+    [[nodiscard]] bool isDeleting() const;
     [[nodiscard]] RoleButton *deleteButton() const { return m_delete; }
     [[nodiscard]] RoleButton *cancelButton() const { return m_cancel; }
 
 protected:
-    [[nodiscard]] bool isBusy() const override { return m_deleting; }
+    [[nodiscard]] bool isBusy() const override { return isDeleting(); }
 
 private:
     [[nodiscard]] QCoro::Task<> handleDelete();
-    void setDeleting(bool deleting);
+    void renderDeleting(bool deleting);
 
     tk::Ref m_ref;
     ProjectRow m_project;
-    bool m_deleting = false;
     RoleButton *m_cancel;
     RoleButton *m_delete;
     ProgressRing *m_spinner;

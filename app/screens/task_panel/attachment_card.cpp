@@ -1,6 +1,7 @@
 #include "screens/task_panel/attachment_card.h"
 
 #include "components/progress_ring.h"
+#include "components/role_button.h"
 #include "components/soft_shadow.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_panel/file_icons.h"
@@ -20,41 +21,42 @@ constexpr int kKindIconSide = 26;
 constexpr int kCardDeleteSide = 20;
 constexpr int kUploadRingSide = 22;
 
-// The small round button with the red cross at the card's corner.
-class CardDeleteButton final : public QAbstractButton
+ButtonMetrics cardDeleteMetrics(ButtonRole, ButtonSize)
 {
-public:
-    explicit CardDeleteButton(ScreenTheme theme) : m_theme(std::move(theme)), m_hover(this)
-    {
-        setObjectName(QStringLiteral("attachmentDelete"));
-        setAccessibleName(QStringLiteral("Delete file"));
-        setToolTip(QStringLiteral("Delete"));
-        setFixedSize(kCardDeleteSide, kCardDeleteSide);
-        setCursor(Qt::PointingHandCursor);
-    }
+    return {kCardDeleteSide, 0, 0, kCardDeleteSide - 2 * space::k4, 0, QFont()};
+}
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(m_theme(m_hover.isOn() ? colours::kDanger : colours::kBorder), 1));
-        painter.setBrush(m_theme(m_hover.isOn() ? colours::kDangerTint : colours::kSurface));
-        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-        paintPanelIcon(painter, PanelIcon::Close, QRectF(rect()).adjusted(4, 4, -4, -4), m_theme(colours::kDanger));
-    }
+// The red cross in a framed circle, the frame red on a pale red ground under the pointer.
+ButtonLook cardDeleteLook(ButtonRole, ButtonStyle::State state)
+{
+    ButtonLook look;
+    look.fill = state.theme(state.hovered ? colours::kDangerTint : colours::kSurface);
+    look.frame = state.theme(state.hovered ? colours::kDanger : colours::kBorder);
+    look.ink = state.theme(colours::kDanger);
+    look.iconInk = look.ink;
+    return look;
+}
 
-private:
-    ScreenTheme m_theme;
-    HoverFlag m_hover;
-};
+// The small round button with the red cross at the card's corner.
+RoleButton *cardDeleteButton(ScreenTheme theme)
+{
+    static const ButtonStyle style = instantIconStyle(&cardDeleteMetrics, &cardDeleteLook);
+    auto *button = new RoleButton(QStringLiteral("attachmentDelete"), QString(), ButtonRole::ghost, std::move(theme));
+    button->setStyle(&style);
+    button->setRound(true);
+    button->setKitIcon(panelKitIcon(PanelIcon::Close));
+    button->setAccessibleName(QStringLiteral("Delete file"));
+    button->setToolTip(QStringLiteral("Delete"));
+    button->setFixedSize(kCardDeleteSide, kCardDeleteSide);
+    return button;
+}
 
 } // namespace
 
 AttachmentCard::AttachmentCard(TaskAttachment attachment, Actions actions, ScreenTheme theme, QWidget *parent)
     : AttachmentTile(std::move(attachment), std::move(actions), theme,
                      {.size = kSize,
-                      .deleteButton = new CardDeleteButton(theme),
+                      .deleteButton = cardDeleteButton(theme),
                       .ringColour = colours::kPrimary,
                       .ringWidth = 2.5,
                       .ringSide = kUploadRingSide,

@@ -1,43 +1,44 @@
 #include "screens/task_panel/delete_button.h"
 
-#include "components/app_icon.h"
 #include "core/theme/theme_tokens.h"
-
-#include <QPainter>
 
 namespace oz {
 namespace {
 
-constexpr int kDeleteIconSide = 18;
+constexpr int kDeleteSide = 28;
+
+ButtonMetrics deleteMetrics(ButtonRole, ButtonSize)
+{
+    return {kDeleteSide, radius::k6, 0, 18, 0, QFont()};
+}
+
+ButtonLook deleteLook(ButtonRole, ButtonStyle::State state)
+{
+    ButtonLook look;
+    look.fill = state.hovered ? state.theme(colours::kDangerSoft) : QColor(Qt::transparent);
+    look.ink = state.theme(state.hovered ? colours::kDanger : colours::kInkMuted);
+    look.iconInk = look.ink;
+    return look;
+}
+
+// No ring and no easing: the bin reddens at once under the pointer.
+const ButtonStyle &deleteStyle()
+{
+    static const ButtonStyle style = instantIconStyle(&deleteMetrics, &deleteLook);
+    return style;
+}
 
 } // namespace
 
-DeleteButton::DeleteButton(ScreenTheme theme, QWidget *parent)
-    : QAbstractButton(parent)
-    , m_theme(std::move(theme))
-    , m_hover(this)
+RoleButton *deleteTaskButton(ScreenTheme theme, QWidget *parent)
 {
-    setObjectName(QStringLiteral("deleteTaskButton"));
-    setAccessibleName(QStringLiteral("Delete task"));
-    setToolTip(QStringLiteral("Delete task"));
-    setFixedSize(kSide, kSide);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-void DeleteButton::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const bool hovered = m_hover.isOn();
-    if (hovered) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_theme(colours::kDangerSoft));
-        painter.drawRoundedRect(QRectF(rect()), radius::k6, radius::k6);
-    }
-    const qreal inset = (kSide - kDeleteIconSide) / 2.0;
-    paintAppIcon(painter, AppIcon::Delete, QRectF(rect()).adjusted(inset, inset, -inset, -inset),
-                 m_theme(hovered ? colours::kDanger : colours::kInkMuted));
+    auto *button = new RoleButton(QStringLiteral("deleteTaskButton"), QString(), ButtonRole::ghost, std::move(theme), parent);
+    button->setStyle(&deleteStyle());
+    button->setKitIcon(AppIcon::Delete);
+    button->setAccessibleName(QStringLiteral("Delete task"));
+    button->setToolTip(QStringLiteral("Delete task"));
+    button->setFixedSize(kDeleteSide, kDeleteSide);
+    return button;
 }
 
 } // namespace oz

@@ -1,8 +1,8 @@
-#include "components/toast/failure_toast.h"
 #include "screens/task_panel/detail_panel.h"
 
 #include "components/form_kit/ghost_text_field.h"
 #include "components/toast/app_toast.h"
+#include "components/toast/failure_toast.h"
 #include "components/unsaved_work_question.h"
 #include "core/models/project.h"
 #include "core/theme/record_colors.h"

@@ -2,10 +2,10 @@
 // moving back through the menu, and wrapping up the print of a task whose billing was
 // cancelled. Each checks the billing lock first, asks the task cache, reports with a toast,
 // and touches the panel after a wait only while it is still shown.
-#include "components/toast/failure_toast.h"
 #include "screens/task_panel/detail_panel.h"
 
 #include "components/toast/app_toast.h"
+#include "components/toast/failure_toast.h"
 #include "providers/task_cache_provider.h"
 #include "screens/task_panel/action_bar.h"
 #include "screens/task_panel/action_bar_content.h"

@@ -106,4 +106,11 @@ void paintPanelIcon(QPainter &painter, PanelIcon icon, const QRectF &bounds, con
         paintLineDrawing(painter, panelDrawing(icon), bounds, colour);
 }
 
+ModuleIcon panelKitIcon(PanelIcon icon)
+{
+    return ModuleIcon{int(icon), [](QPainter &painter, int id, const QRectF &bounds, const QColor &colour) {
+                          paintPanelIcon(painter, PanelIcon(id), bounds, colour);
+                      }};
+}
+
 } // namespace oz

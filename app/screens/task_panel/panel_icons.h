@@ -1,6 +1,8 @@
 #pragma once
 // The line icons of the task panel and its questions, drawn on the kit's 24-point grid
 // (paintLineDrawing), so they stroke like every other icon of the application.
+#include "components/form_kit/form_icon.h"
+
 #include <QColor>
 #include <QRectF>
 
@@ -15,5 +17,7 @@ enum class PanelIcon {
 };
 
 void paintPanelIcon(QPainter &painter, PanelIcon icon, const QRectF &bounds, const QColor &colour);
+// The icon as a kit control (the kit's button) takes it.
+[[nodiscard]] ModuleIcon panelKitIcon(PanelIcon icon);
 
 } // namespace oz

@@ -111,7 +111,7 @@ PanelToolbar::PanelToolbar(Actions actions, ScreenTheme theme, QWidget *parent)
     , m_crumb(new ProjectCrumb(m_theme))
     , m_id(new CopyableId({}, m_theme))
     , m_discussion(new DiscussionButton(m_theme))
-    , m_delete(new DeleteButton(m_theme))
+    , m_delete(deleteTaskButton(m_theme))
 {
     setObjectName(QStringLiteral("panelToolbar"));
     setFixedHeight(kHeight);

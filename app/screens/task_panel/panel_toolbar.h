@@ -13,7 +13,7 @@
 namespace oz {
 
 class CopyableId;
-class DeleteButton;
+class RoleButton;
 class DiscussionButton;
 
 class PanelToolbar final : public QWidget
@@ -41,7 +41,7 @@ public:
     [[nodiscard]] QWidget *closeControl() const;
     [[nodiscard]] CopyableId *copyableId() const { return m_id; }
     [[nodiscard]] DiscussionButton *discussionButton() const { return m_discussion; }
-    [[nodiscard]] DeleteButton *deleteButton() const { return m_delete; }
+    [[nodiscard]] RoleButton *deleteButton() const { return m_delete; }
     [[nodiscard]] const std::optional<Breadcrumb> &project() const { return m_project; }
 
 private:
@@ -51,7 +51,7 @@ private:
     QWidget *m_crumb;
     CopyableId *m_id;
     DiscussionButton *m_discussion;
-    DeleteButton *m_delete;
+    RoleButton *m_delete;
     std::optional<Breadcrumb> m_project;
     bool m_compact = false;
 };

@@ -1,4 +1,3 @@
-#include "components/toast/failure_toast.h"
 #include "screens/task_panel/print_specs_editor.h"
 
 #include "components/form_kit/form_icon.h"
@@ -7,6 +6,7 @@
 #include "components/hairline.h"
 #include "components/plain_label.h"
 #include "components/toast/app_toast.h"
+#include "components/toast/failure_toast.h"
 #include "components/unsaved_work_question.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"

@@ -1,6 +1,7 @@
 #include "screens/task_panel/spec_sheet_thumb.h"
 
 #include "components/progress_ring.h"
+#include "components/role_button.h"
 #include "components/soft_shadow.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
@@ -20,36 +21,40 @@ constexpr int kSheetDeleteSide = 18;
 constexpr int kSheetRingSide = 18;
 constexpr int kSheetNameStrip = 18;
 
-// The small red close button at the thumb's lower right.
-class SheetDeleteButton final : public QAbstractButton
+ButtonMetrics sheetDeleteMetrics(ButtonRole, ButtonSize)
 {
-public:
-    SheetDeleteButton()
-    {
-        setObjectName(QStringLiteral("specSheetDelete"));
-        setAccessibleName(QStringLiteral("Delete spec sheet"));
-        setFixedSize(kSheetDeleteSide, kSheetDeleteSide);
-        setCursor(Qt::PointingHandCursor);
-    }
+    return {kSheetDeleteSide, 0, 0, kSheetDeleteSide - 2 * space::k4, 0, QFont()};
+}
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(colours::kDanger));
-        painter.drawEllipse(QRectF(rect()));
-        paintPanelIcon(painter, PanelIcon::Close, QRectF(rect()).adjusted(4, 4, -4, -4), Qt::white);
-    }
-};
+// White on red in both looks: it stands on the sheet's picture, not on the page.
+ButtonLook sheetDeleteLook(ButtonRole, ButtonStyle::State)
+{
+    ButtonLook look;
+    look.fill = QColor::fromRgba(colours::kDanger);
+    look.ink = Qt::white;
+    look.iconInk = look.ink;
+    return look;
+}
+
+// The small red close button at the thumb's lower right.
+RoleButton *sheetDeleteButton()
+{
+    static const ButtonStyle style = instantIconStyle(&sheetDeleteMetrics, &sheetDeleteLook);
+    auto *button = new RoleButton(QStringLiteral("specSheetDelete"), QString(), ButtonRole::ghost, ScreenTheme());
+    button->setStyle(&style);
+    button->setRound(true);
+    button->setKitIcon(panelKitIcon(PanelIcon::Close));
+    button->setAccessibleName(QStringLiteral("Delete spec sheet"));
+    button->setFixedSize(kSheetDeleteSide, kSheetDeleteSide);
+    return button;
+}
 
 } // namespace
 
 SpecSheetThumb::SpecSheetThumb(TaskAttachment sheet, int position, Actions actions, ScreenTheme theme, QWidget *parent)
     : AttachmentTile(std::move(sheet), std::move(actions), theme,
                      {.size = kSize,
-                      .deleteButton = new SheetDeleteButton(),
+                      .deleteButton = sheetDeleteButton(),
                       .ringColour = QRgb(0xFFFFFFFF),
                       .ringWidth = 2,
                       .ringSide = kSheetRingSide,

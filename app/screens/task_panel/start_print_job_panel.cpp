@@ -1,4 +1,3 @@
-#include "notifiers/await_keeping_failure.h"
 #include "screens/task_panel/start_print_job_panel.h"
 
 #include "components/plain_label.h"
@@ -8,6 +7,7 @@
 #include "components/toast/app_toast.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
+#include "notifiers/await_keeping_failure.h"
 #include "providers/printer_provider.h"
 #include "screens/task_panel/panel_icons.h"
 #include "screens/task_panel/print_job_rules.h"

@@ -1,7 +1,7 @@
-#include "components/toast/failure_toast.h"
 #include "screens/task_panel/task_cell_saves.h"
 
 #include "components/toast/app_toast.h"
+#include "components/toast/failure_toast.h"
 #include "providers/printer_provider.h"
 #include "providers/task_cache_provider.h"
 #include "screens/task_panel/cancel_billing_dialog.h"

@@ -1,4 +1,3 @@
-#include "components/toast/failure_toast.h"
 #include "screens/task_panel/task_materials_section.h"
 
 #include "components/confirm_dialog.h"
@@ -6,6 +5,7 @@
 #include "components/loading_placeholder.h"
 #include "components/role_button.h"
 #include "components/toast/app_toast.h"
+#include "components/toast/failure_toast.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/task_materials_provider.h"
 #include "providers/task_provider.h"

@@ -1,7 +1,8 @@
 // The kit's role button: what each role paints at rest, under the pointer and disabled, that a
 // label's "&" is shown and never taken as a shortcut, that a disabled button ignores the click,
 // the named variations (a palette of the surface's own, the solid and dimmed disabled looks, a
-// text button's height, the label's own type), the busy state, an action handed as a callback, a
+// text button's height, the label's own type, an icon's own side, an ink that brightens when lit),
+// the busy state, an action handed as a callback, a
 // caret, and a picture of every role at every size in both looks.
 #include "components/progress_ring.h"
 #include "components/role_button.h"
@@ -271,6 +272,115 @@ TEST(RoleButton, ColoursOfTheSurfacesOwnPaletteArePickedByTheLookAndNotToned)
     EXPECT_EQ(button.look().fill, QColor(0xFF2C2C2E).darker(108)) << "focus shows as the pointer does, a shade darker";
     button.setColours(ButtonColours{.fill = fill, .ink = fill, .hoverFill = {{0xFFFFFFFF, 0xFF000000}}});
     EXPECT_EQ(button.look().fill, QColor(Qt::black)) << "or as the given hover fill";
+}
+
+// An icon on a dark surface brightens under the pointer and the keyboard's focus, and dims again
+// after; without a hover ink it keeps its ink.
+TEST(RoleButton, ColoursWithAHoverInkBrightenTheIconWhenLit)
+{
+    QWidget window;
+    auto *toggle = new RoleButton(QStringLiteral("toggle"), QString(), ButtonRole::ghost, ScreenTheme(), &window);
+    toggle->setKitIcon(KitIcon(FormIcon::ChevronDown));
+    toggle->setColours(ButtonColours{.fill = {0, 0}, .ink = {0x66FFFFFF, 0x66FFFFFF}, .hoverInk = {{0xE6FFFFFF, 0xE6FFFFFF}}});
+    auto *other = new RoleButton(QStringLiteral("other"), QStringLiteral("Other"), ButtonRole::ghost, ScreenTheme(), &window);
+    other->move(0, 40);
+    // Away from the window's corner, where the pointer of a screen without one rests.
+    toggle->setGeometry(60, 0, 30, 30);
+    window.resize(120, 80);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(toggle->look().iconInk, QColor::fromRgba(0x66FFFFFF));
+    toggle->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(toggle->look().ink, QColor::fromRgba(0xE6FFFFFF));
+    EXPECT_EQ(toggle->look().iconInk, QColor::fromRgba(0xE6FFFFFF));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(toggle->look().iconInk, QColor::fromRgba(0x66FFFFFF)) << "dim again once the focus moves on";
+
+    toggle->setColours(ButtonColours{.fill = {0, 0}, .ink = {0x66FFFFFF, 0x66FFFFFF}});
+    toggle->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(toggle->look().iconInk, QColor::fromRgba(0x66FFFFFF)) << "no hover ink: the ink stays";
+}
+
+// An icon button may draw its icon at a side of its own, which makes its room too; none gives
+// the size's side back, or a round button's three fifths of its height.
+TEST(RoleButton, AnIconSideOfItsOwnReplacesTheSizesAndTheRoundButtonsShare)
+{
+    RoleButton button(QStringLiteral("clear"), QString(), ButtonRole::ghost, ScreenTheme());
+    button.setKitIcon(KitIcon(FormIcon::ChevronDown));
+    EXPECT_EQ(button.sizeHint().width(), 16 + 2 * space::k18) << "the medium size's icon and padding";
+    button.setIconSide(22);
+    EXPECT_EQ(button.sizeHint().width(), 22 + 2 * space::k18);
+    button.setIconSide(std::nullopt);
+    EXPECT_EQ(button.sizeHint().width(), 16 + 2 * space::k18);
+
+    button.setRound(true);
+    button.setFixedSize(40, 40);
+    button.setIconSide(15);
+    QImage own(button.size(), QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::white);
+    button.render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+    button.setIconSide(std::nullopt);
+    QImage share(button.size(), QImage::Format_ARGB32_Premultiplied);
+    share.fill(Qt::white);
+    button.render(&share, QPoint(), QRegion(), QWidget::DrawChildren);
+    const auto inkedColumns = [](const QImage &image) {
+        int first = image.width();
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return last - first + 1;
+    };
+    EXPECT_LT(inkedColumns(own), inkedColumns(share)) << "15 points, where the round button's share is 24";
+}
+
+ButtonMetrics squareMetrics(ButtonRole, ButtonSize)
+{
+    return {28, radius::k6, 0, 16, 0, QFont()};
+}
+
+// Pressed red, focused by the keyboard green, else the surface as the button's theme tones it.
+ButtonLook signallingLook(ButtonRole, ButtonStyle::State state)
+{
+    ButtonLook look;
+    look.fill = state.pressed ? QColor(Qt::red) : state.focused ? QColor(Qt::green) : state.theme(colours::kSurface);
+    look.ink = look.fill;
+    look.iconInk = look.fill;
+    return look;
+}
+
+// A look of the application's own controls reads the button's theme, whether it is held down
+// and whether the keyboard brought the focus; an instant one changes at once.
+TEST(RoleButton, AStyleReadsTheButtonsThemeItsPressAndTheKeyboardsFocus)
+{
+    static const ButtonStyle style = instantIconStyle(&squareMetrics, &signallingLook);
+    EXPECT_EQ(style.motion.count(), 0);
+    const ScreenTheme toned{.tone = [](const QColor &) { return QColor(Qt::magenta); }};
+    QWidget window;
+    auto *button = new RoleButton(QStringLiteral("bin"), QString(), ButtonRole::ghost, toned, &window);
+    button->setStyle(&style);
+    button->setGeometry(60, 0, 28, 28);
+    auto *other = new RoleButton(QStringLiteral("other"), QStringLiteral("Other"), ButtonRole::ghost, ScreenTheme(), &window);
+    other->move(0, 40);
+    window.resize(120, 80);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(button->look().fill, QColor(Qt::magenta)) << "the theme's toning";
+    button->setDown(true);
+    EXPECT_EQ(button->look().fill, QColor(Qt::red));
+    button->setDown(false);
+    button->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(button->look().fill, QColor(Qt::magenta)) << "a click's focus is not the keyboard's";
+    other->setFocus(Qt::TabFocusReason);
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(button->look().fill, QColor(Qt::green));
 }
 
 // A text button is as high as a line of its label and a little padding, whatever its size; the

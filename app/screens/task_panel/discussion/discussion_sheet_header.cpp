@@ -26,46 +26,45 @@ QFont sheetPillFont()
     return AppFonts::ui(11, 600);
 }
 
+constexpr int kCloseSide = 28;
+
+ButtonMetrics closeMetrics(ButtonRole, ButtonSize)
+{
+    return {kCloseSide, radius::k6, 0, 15, 0, QFont()};
+}
+
+// Framed and filled lightly, its chevron darker, under the pointer.
+ButtonLook closeLook(ButtonRole, ButtonStyle::State state)
+{
+    ButtonLook look;
+    look.fill = state.hovered ? state.theme(colours::kSurfaceMuted) : QColor(Qt::transparent);
+    look.frame = state.hovered ? state.theme(colours::kBorder) : QColor();
+    look.ink = state.theme(state.hovered ? colours::kInk : colours::kInkMuted);
+    look.iconInk = look.ink;
+    return look;
+}
+
+const ButtonStyle &closeStyle()
+{
+    static const ButtonStyle style = instantIconStyle(&closeMetrics, &closeLook);
+    return style;
+}
+
+RoleButton *sheetCloseButton(ScreenTheme theme, QWidget *parent)
+{
+    auto *button = new RoleButton(QStringLiteral("sheetCloseButton"), QString(), ButtonRole::ghost, std::move(theme), parent);
+    button->setStyle(&closeStyle());
+    button->setKitIcon(panelKitIcon(PanelIcon::ChevronDown));
+    button->setAccessibleName(QStringLiteral("Close discussion"));
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setFixedSize(kCloseSide, kCloseSide);
+    return button;
+}
+
 } // namespace
 
-SheetCloseButton::SheetCloseButton(ScreenTheme theme, QWidget *parent) : QAbstractButton(parent), m_theme(std::move(theme))
-{
-    setObjectName(QStringLiteral("sheetCloseButton"));
-    setAccessibleName(QStringLiteral("Close discussion"));
-    setCursor(Qt::PointingHandCursor);
-    setFixedSize(kSide, kSide);
-    setFocusPolicy(Qt::TabFocus);
-}
-
-void SheetCloseButton::enterEvent(QEnterEvent *event)
-{
-    QAbstractButton::enterEvent(event);
-    m_hovered = true;
-    update();
-}
-
-void SheetCloseButton::leaveEvent(QEvent *event)
-{
-    QAbstractButton::leaveEvent(event);
-    m_hovered = false;
-    update();
-}
-
-void SheetCloseButton::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (m_hovered) {
-        painter.setPen(QPen(m_theme(colours::kBorder), 1));
-        painter.setBrush(m_theme(colours::kSurfaceMuted));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius::k6, radius::k6);
-    }
-    const QColor ink = m_hovered ? m_theme(colours::kInk) : m_theme(colours::kInkMuted);
-    paintPanelIcon(painter, PanelIcon::ChevronDown, QRectF(6.5, 6.5, 15, 15), ink);
-}
-
 DiscussionSheetHeader::DiscussionSheetHeader(std::function<void()> close, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_theme(std::move(theme)), m_close(new SheetCloseButton(m_theme, this))
+    : QWidget(parent), m_theme(std::move(theme)), m_close(sheetCloseButton(m_theme, this))
 {
     setObjectName(QStringLiteral("discussionSheetHeader"));
     setFixedHeight(int(std::ceil(kAccentHeight)) + kRowHeight);
@@ -85,7 +84,7 @@ void DiscussionSheetHeader::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const int rowTop = height() - kRowHeight;
-    m_close->move(width() - kSheetHeaderPadding + 4 - SheetCloseButton::kSide, rowTop + (kRowHeight - SheetCloseButton::kSide) / 2);
+    m_close->move(width() - kSheetHeaderPadding + 4 - kCloseSide, rowTop + (kRowHeight - kCloseSide) / 2);
 }
 
 void DiscussionSheetHeader::paintEvent(QPaintEvent *)

@@ -3,34 +3,14 @@
 // a chat bubble on a light blue tile, "Discussion", a grey pill "TASK-57", and at the far right
 // a 28-point close button with a downward chevron (a light fill and border and a darker chevron
 // under the pointer) that reports `close`.
+#include "components/role_button.h"
 #include "components/screen_theme.h"
 
-#include <QAbstractButton>
 #include <QWidget>
 
 #include <functional>
 
 namespace oz {
-
-class SheetCloseButton final : public QAbstractButton
-{
-    Q_OBJECT
-public:
-    static constexpr int kSide = 28;
-
-    explicit SheetCloseButton(ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
-
-    [[nodiscard]] QSize sizeHint() const override { return {kSide, kSide}; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-
-private:
-    ScreenTheme m_theme;
-    bool m_hovered = false;
-};
 
 class DiscussionSheetHeader final : public QWidget
 {
@@ -46,7 +26,7 @@ public:
     [[nodiscard]] QString title() const { return kTitle; }
     // "TASK-" and the task id.
     [[nodiscard]] QString reference() const { return m_reference; }
-    [[nodiscard]] SheetCloseButton *closeButton() const { return m_close; }
+    [[nodiscard]] RoleButton *closeButton() const { return m_close; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -54,7 +34,7 @@ protected:
 
 private:
     ScreenTheme m_theme;
-    SheetCloseButton *m_close;
+    RoleButton *m_close;
     QString m_reference;
 };
 

@@ -81,7 +81,7 @@ TEST_F(ClientDetailPanelTest, ItShowsTheDescriptionAndStatusAndHandsOnCloseAndEd
         showPanel(companyOf("c2", "Bright Banners", {{"isActive", false}, {"description", " Banners for the spring fair. "}}));
     ASSERT_NE(panel->description(), nullptr);
     EXPECT_EQ(panel->description()->text(), "Banners for the spring fair.");
-    panel->findChild<IconBtn *>(QStringLiteral("closePanel"))->click();
+    panel->findChild<RoleButton *>(QStringLiteral("closePanel"))->click();
     panel->editButton()->click();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(edits, QStringList{"c2"});

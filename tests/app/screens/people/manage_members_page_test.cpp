@@ -89,6 +89,19 @@ TEST_F(ManageMembersPageTest, OnTheFirstVisitTheListIsAskedOnceTheChannelConnect
     EXPECT_EQ(session->read(memberListProvider).error, std::nullopt);
 }
 
+TEST_F(ManageMembersPageTest, ComingBackFromAPageOpenedOverItAsksForNothingAgain)
+{
+    open();
+    auto *over = new QWidget;
+    (void)navigator->push(over, QStringLiteral("over"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(navigator->popIfTop(over));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return page->isVisible(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(eventsSent("members:list", ""), 1);
+    EXPECT_NE(qobject_cast<MemberTable *>(page->frame()->body()), nullptr);
+}
+
 TEST_F(ManageMembersPageTest, TheWindowWidthPicksTheLayoutAndTheGridComesBackPast700)
 {
     open();

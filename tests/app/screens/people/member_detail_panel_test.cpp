@@ -59,7 +59,7 @@ TEST_F(MemberDetailPanelTest, ItListsContactAndAccessAndLetsAManagerEditTheRole)
     ASSERT_TRUE(panel->editRoleButton()->isEnabled());
     QTest::mouseClick(panel->editRoleButton(), Qt::LeftButton);
     EXPECT_EQ(edits, QStringList{"m2"});
-    auto *close = panel->findChild<IconBtn *>(QStringLiteral("closePanel"));
+    auto *close = panel->findChild<RoleButton *>(QStringLiteral("closePanel"));
     ASSERT_TRUE(close);
     EXPECT_EQ(close->toolTip(), "Close panel");
     close->click();
@@ -108,7 +108,7 @@ TEST_F(MemberDetailPanelTest, CopyingTheEmailPutsExactlyItOnTheClipboardAndSaysS
 {
     MemberDetailPanel *panel = showPanel(memberOf("m9", "Al", "a@b.co", "viewer"), signedInAs("admin"));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    const auto copies = panel->findChildren<IconBtn *>(QStringLiteral("copyValue"));
+    const auto copies = panel->findChildren<RoleButton *>(QStringLiteral("copyValue"));
     ASSERT_EQ(copies.size(), 1) << "only the e-mail copies";
     EXPECT_EQ(copies.front()->toolTip(), "Copy");
     QTest::mouseClick(copies.front(), Qt::LeftButton);

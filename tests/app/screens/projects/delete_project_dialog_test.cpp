@@ -27,7 +27,8 @@ TEST_F(ProjectsScreenTest, DeletingAsksTheServerAndSaysSoInTheErrorTone)
     EXPECT_TRUE(dialog->findChild<QLabel *>(QStringLiteral("message"))->text().contains("<b>Shop &amp; front</b>"));
     QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
     EXPECT_TRUE(dialog->isDeleting());
-    EXPECT_FALSE(dialog->cancelButton()->isEnabled()) << "Cancel waits for the server";
+    QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton); // pressed again before the buttons follow the mark
+    EXPECT_TRUE(oz::test::waitUntil([dialog] { return !dialog->cancelButton()->isEnabled(); })) << "Cancel waits for the server";
     EXPECT_FALSE(dialog->deleteButton()->isEnabled());
     EXPECT_TRUE(oz::test::waitUntil([this] { return page->model()->projectItem(QStringLiteral("p1"))->deleting; })) << "marked while it runs";
     ASSERT_TRUE(oz::test::waitUntil([this] { return ScreenFlowFixture::toast() == "Project deleted"; }));
@@ -35,6 +36,8 @@ TEST_F(ProjectsScreenTest, DeletingAsksTheServerAndSaysSoInTheErrorTone)
     const RecordedRequest &sent = server().requests().last();
     EXPECT_EQ(sent.method, "DELETE");
     EXPECT_EQ(sent.path, "/projects/p1");
+    EXPECT_EQ(std::ranges::count_if(server().requests(), [](const RecordedRequest &request) { return request.method == "DELETE"; }), 1)
+        << "the second press started nothing";
     EXPECT_TRUE(page->model()->projectItem(QStringLiteral("p1"))) << "it leaves with the realtime event";
 }
 
@@ -49,7 +52,7 @@ TEST_F(ProjectsScreenTest, AFailedDeletionSaysSoKeepsTheDialogAndClearsTheMark)
     ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Failed to delete project. Try again."; }));
     EXPECT_EQ(fixture.navigator->routeNames(), (QStringList{"/projects", "deleteProjectDialog"}));
     EXPECT_FALSE(dialog->isDeleting());
-    EXPECT_TRUE(dialog->deleteButton()->isEnabled()) << "it can be pressed again";
+    EXPECT_TRUE(oz::test::waitUntil([dialog] { return dialog->deleteButton()->isEnabled(); })) << "it can be pressed again";
     EXPECT_TRUE(oz::test::waitUntil([this] { return !page->model()->projectItem(QStringLiteral("p1"))->deleting; })) << "the mark is cleared";
     QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     EXPECT_TRUE(fixture.waitForRoutes({"/projects"}));

@@ -103,6 +103,14 @@ const ButtonStyle &acButtonStyle()
     return style;
 }
 
+ButtonStyle acButtonStyleWith(ButtonMetrics (*metrics)(ButtonRole, ButtonSize), ButtonLook (*look)(ButtonRole, ButtonStyle::State))
+{
+    ButtonStyle style = acButtonStyle();
+    style.metrics = metrics;
+    style.look = look;
+    return style;
+}
+
 RoleButton *acButton(const QString &label, ButtonRole role, std::function<void()> onPressed, QWidget *parent)
 {
     auto *button = new RoleButton(QString(), label, role, ScreenTheme::current(), parent);

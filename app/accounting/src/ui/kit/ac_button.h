@@ -21,6 +21,10 @@ namespace oz::accounting {
 
 // The books' look of the kit's button.
 [[nodiscard]] const ButtonStyle &acButtonStyle();
+// A look of the books' own buttons of other sizes and paints (the phone's, a field's icons): the
+// books' motion, spinner and focus ring with those sizes and paints.
+[[nodiscard]] ButtonStyle acButtonStyleWith(ButtonMetrics (*metrics)(ButtonRole, ButtonSize),
+                                            ButtonLook (*look)(ButtonRole, ButtonStyle::State));
 
 // A button in the books' look, disabled while it has no callback.
 [[nodiscard]] RoleButton *acButton(const QString &label, ButtonRole role, std::function<void()> onPressed = {},

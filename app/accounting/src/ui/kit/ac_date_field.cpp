@@ -5,7 +5,7 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_day_format.h"
 #include "accounting/src/ui/kit/ac_field.h"
-#include "accounting/src/ui/kit/ac_inline_icon_button.h"
+#include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "accounting/src/ui/kit/ac_input_box.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/form_kit/calendar_anchor.h"
@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kLineHeight = 18;
 
-QWidget *buttonRow(AcInlineIconButton *clear, AcInlineIconButton *calendar)
+QWidget *buttonRow(RoleButton *clear, RoleButton *calendar)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
@@ -38,8 +38,8 @@ QWidget *buttonRow(AcInlineIconButton *clear, AcInlineIconButton *calendar)
 
 AcDateField::AcDateField(AcDateFieldParams params, QWidget *parent)
     : QWidget(parent), m_params(std::move(params)), m_format(currentDayFormat()), m_input(new QLineEdit),
-      m_clear(new AcInlineIconButton(AcIcon::close, QStringLiteral("Clear"), [this] { setDate(std::nullopt); })),
-      m_calendarButton(new AcInlineIconButton(AcIcon::calendar, QStringLiteral("Choose from calendar"), [this] { openCalendar(); })),
+      m_clear(acInlineIconButton(AcIcon::close, QStringLiteral("Clear"), [this] { setDate(std::nullopt); })),
+      m_calendarButton(acInlineIconButton(AcIcon::calendar, QStringLiteral("Choose from calendar"), [this] { openCalendar(); })),
       m_box(new AcInputBox(acInputDecoration({}, {}, buttonRow(m_clear, m_calendarButton)), m_input)),
       m_calendar(new CalendarAnchor(m_box->outline(), ScreenTheme{.isDark = [] { return AcColors::isDark(); }}, [] {}))
 {

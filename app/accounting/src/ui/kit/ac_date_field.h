@@ -12,6 +12,7 @@
 //       .onChanged = [this](std::optional<QDate> day) { setDueDate(day); }, .clearable = true, .hint = "No date"});
 //   due->setValue(draft.dueDate);   // after each change of the draft
 #include "accounting/src/domain/day_format.h"
+#include "components/role_button.h"
 
 #include <QDate>
 #include <QWidget>
@@ -29,7 +30,6 @@ class CalendarPopup;
 namespace oz::accounting {
 
 class AcInputBox;
-class AcInlineIconButton;
 
 inline const QString kAcDefaultDateHint = QStringLiteral("Select date");
 
@@ -57,8 +57,8 @@ public:
     [[nodiscard]] QLineEdit *input() const { return m_input; }
     [[nodiscard]] std::optional<QString> error() const;
     [[nodiscard]] QString shownHint() const;
-    [[nodiscard]] AcInlineIconButton *clearButton() const { return m_clear; }
-    [[nodiscard]] AcInlineIconButton *calendarButton() const { return m_calendarButton; }
+    [[nodiscard]] RoleButton *clearButton() const { return m_clear; }
+    [[nodiscard]] RoleButton *calendarButton() const { return m_calendarButton; }
     [[nodiscard]] CalendarPopup *calendar() const;
 
     void openCalendar();
@@ -79,8 +79,8 @@ private:
     AcDateFieldParams m_params;
     DayFormat m_format;
     QLineEdit *m_input;
-    AcInlineIconButton *m_clear;
-    AcInlineIconButton *m_calendarButton;
+    RoleButton *m_clear;
+    RoleButton *m_calendarButton;
     AcInputBox *m_box;
     CalendarAnchor *m_calendar;
 };

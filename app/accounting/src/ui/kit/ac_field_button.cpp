@@ -2,7 +2,7 @@
 
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_field.h"
-#include "accounting/src/ui/kit/ac_inline_icon_button.h"
+#include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "core/theme/accounting_tokens.h"
 
@@ -18,7 +18,7 @@ constexpr int kIconGap = 2;    // between the clear cross and the icon
 
 AcFieldButton::AcFieldButton(AcFieldButtonParams params, QWidget *parent)
     : AcTapTarget(params.onTap, parent), m_params(std::move(params)),
-      m_clear(new AcInlineIconButton(AcIcon::close, QStringLiteral("Clear"), [this] {
+      m_clear(acInlineIconButton(AcIcon::close, QStringLiteral("Clear"), [this] {
           if (m_params.onClear)
               m_params.onClear();
       }, 15, 3, this))

@@ -4,13 +4,12 @@
 // 32 high for line rows. The pointer tints it; a click, Space or Enter calls `onTap`.
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
+#include "components/role_button.h"
 
 #include <functional>
 #include <optional>
 
 namespace oz::accounting {
-
-class AcInlineIconButton;
 
 struct AcFieldButtonParams {
     std::optional<QString> value;
@@ -32,7 +31,7 @@ public:
     void setPlaceholder(const QString &placeholder);
     // Shows the clear cross calling `onClear`, or none without it.
     void setOnClear(std::function<void()> onClear);
-    [[nodiscard]] AcInlineIconButton *clearButton() const { return m_clear; }
+    [[nodiscard]] RoleButton *clearButton() const { return m_clear; }
     // What it shows: the value, else the placeholder.
     [[nodiscard]] QString shownText() const;
 
@@ -48,7 +47,7 @@ private:
     [[nodiscard]] QRect textRoom() const;
 
     AcFieldButtonParams m_params;
-    AcInlineIconButton *m_clear;
+    RoleButton *m_clear;
 };
 
 } // namespace oz::accounting

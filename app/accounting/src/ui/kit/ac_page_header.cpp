@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_phone.h"
+#include "accounting/src/ui/kit/ac_phone_buttons.h"
 #include "accounting/src/ui/kit/ac_section_scope.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
@@ -67,26 +68,6 @@ protected:
     }
 };
 
-// The phone's back arrow: blue, no frame.
-class PhoneBack final : public AcTapTarget
-{
-public:
-    explicit PhoneBack(std::function<void()> onTap) : AcTapTarget(std::move(onTap))
-    {
-        setObjectName(QStringLiteral("acPhoneBack"));
-        setToolTip(QStringLiteral("Back"));
-        setAccessibleName(QStringLiteral("Back"));
-        setFixedSize(36, 40);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        paintAcIcon(painter, AcIcon::arrowLeft, QRectF(0, (height() - 20) / 2.0, 20, 20), AcColors::blue());
-    }
-};
-
 // The page's back control: the page on show goes, once its unsaved work is saved or discarded.
 void popPage(const QWidget *header)
 {
@@ -146,7 +127,7 @@ void AcPageHeader::arrange(bool phone)
     m_bodyPhone = phone;
     layout()->addWidget(m_body);
     delete previous;
-    static_cast<QVBoxLayout *>(layout())->setContentsMargins(0, 0, 0, phone ? 14 : 16);
+    static_cast<QVBoxLayout *>(layout())->setContentsMargins(0, 0, 0, phone ? space::k14 : space::k16);
     resizeEvent(nullptr);
 }
 
@@ -222,7 +203,12 @@ QWidget *AcPageHeader::phoneBody()
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(0);
     if (m_canGoBack) {
-        titleRow->addWidget(new PhoneBack([this] { popPage(this); }), 0, Qt::AlignVCenter);
+        RoleButton *back = acPhoneLink(QString(), AcIcon::arrowLeft, [this] { popPage(this); });
+        back->setObjectName(QStringLiteral("acPhoneBack"));
+        back->setToolTip(QStringLiteral("Back"));
+        back->setAccessibleName(QStringLiteral("Back"));
+        back->setFixedSize(36, 40);
+        titleRow->addWidget(back, 0, Qt::AlignVCenter);
         titleRow->addSpacing(space::k4);
     }
     auto *title = new AcClampedLabel(m_parts.title, &AcText::pageTitle, 2);

@@ -2,14 +2,15 @@
 
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
+#include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "accounting/src/ui/kit/ac_icon_view.h"
-#include "accounting/src/ui/kit/ac_inline_icon_button.h"
 #include "accounting/src/ui/kit/ac_input_box.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/soft_shadow.h"
 #include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -54,9 +55,9 @@ AcPickerDialog::AcPickerDialog(AcPickerDialogParams params, QWidget *parent)
 
     auto *header = new QWidget;
     auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(16, 12, 8, 12);
+    headerRow->setContentsMargins(space::k16, space::k12, space::k8, space::k12);
     headerRow->addWidget(acLabel(QStringLiteral("acPickerTitle"), m_params.title, [] { return AcTextStyle{type::ac::sectionTitle(), AcColors::ink()}; }), 1);
-    auto *close = new AcInlineIconButton(AcIcon::close, QStringLiteral("Close"), [this] { closeAcDialog(this); }, 17, 4);
+    auto *close = acInlineIconButton(AcIcon::close, QStringLiteral("Close"), [this] { closeAcDialog(this); }, 17, 4);
     close->setObjectName(QStringLiteral("acPickerClose"));
     m_close = close;
     headerRow->addWidget(close);
@@ -68,7 +69,7 @@ AcPickerDialog::AcPickerDialog(AcPickerDialogParams params, QWidget *parent)
                                       .leading = new AcIconView(AcIcon::search, 16, [] { return AcColors::slate500(); })},
                                      m_search);
     auto *searchRow = new QVBoxLayout;
-    searchRow->setContentsMargins(12, 10, 12, 8);
+    searchRow->setContentsMargins(space::k12, space::k10, space::k12, space::k8);
     searchRow->addWidget(searchBox);
 
     m_list->setCurrentItem(m_params.current);
@@ -78,7 +79,7 @@ AcPickerDialog::AcPickerDialog(AcPickerDialogParams params, QWidget *parent)
     listColumn->addWidget(m_list);
     QLabel *none = acLabel(QStringLiteral("acPickerNoMatches"), QStringLiteral("No matches"), [] { return AcTextStyle{type::ac::muted(), AcColors::slate500()}; });
     none->setAlignment(Qt::AlignCenter);
-    none->setContentsMargins(24, 24, 24, 24);
+    none->setContentsMargins(space::k24, space::k24, space::k24, space::k24);
     m_results->addWidget(listFrame);
     m_results->addWidget(none);
 

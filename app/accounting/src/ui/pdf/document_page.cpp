@@ -37,13 +37,14 @@ public:
 
     PrintDocument layOut()
     {
-        m_flow.place(m_parts.letterhead(m_page.settings, documentHeading(m_document, m_page.settings)));
-        m_flow.space(18);
-        m_flow.place(partyAndFacts());
-        m_flow.space(18);
-        linesTable();
-        m_flow.space(12);
-        m_flow.place(closingRow());
+        std::vector<std::vector<PrintCell>> lines;
+        int position = 0;
+        for (const DocumentLine &line : m_page.bundle.lines)
+            lines.push_back(cellsOf(line, ++position));
+        m_parts.placeTradeDocument(m_flow, m_parts.letterhead(m_page.settings, documentHeading(m_document, m_page.settings)),
+                                   m_parts.partyAndFacts(isSales() ? QStringLiteral("Bill to") : QStringLiteral("Supplier"),
+                                                         m_page.bundle.contact, m_regime.taxNumberLabel, facts()),
+                                   columns(), lines, closingRow());
         return m_flow.finish(m_document.number.value_or(QStringLiteral("Draft")), documentFooter(m_document, m_page.settings),
                              documentMark(m_document));
     }
@@ -66,20 +67,6 @@ private:
                              m_page.paymentAccountName});
         facts.push_back({QStringLiteral("Currency"), m_page.settings.currencyCode});
         return facts;
-    }
-
-    PrintBlock partyAndFacts() const
-    {
-        const std::optional<Contact> &contact = m_page.bundle.contact;
-        const QString title = isSales() ? QStringLiteral("Bill to") : QStringLiteral("Supplier");
-        return m_parts.halves(
-            [&](qreal width, qreal height) {
-                const PrintBlock content = contact ? m_parts.partyContent(contact->name, contact->address, contact->taxNumber,
-                                                                          m_regime.taxNumberLabel, width)
-                                                   : m_parts.partyContent(std::nullopt, std::nullopt, std::nullopt, {}, width);
-                return m_parts.box(title, content, width, height);
-            },
-            [&](qreal width, qreal height) { return m_parts.facts(facts(), width, height); });
     }
 
     std::vector<PrintColumn> columns() const
@@ -110,16 +97,6 @@ private:
     }
 
     // The table, its header again at the top of every page it continues on.
-    void linesTable()
-    {
-        const std::vector<PrintColumn> columns = this->columns();
-        std::vector<PrintBlock> rows;
-        int position = 0;
-        for (const DocumentLine &line : m_page.bundle.lines)
-            rows.push_back(m_parts.tableRow(columns, cellsOf(line, ++position)));
-        m_flow.placeTable(m_parts.tableHeader(columns), rows);
-    }
-
     PrintBlock notesColumn(qreal width) const
     {
         PrintBlock block{.width = width, .height = 0, .items = {}};

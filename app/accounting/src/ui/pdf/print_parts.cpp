@@ -1,5 +1,7 @@
 #include "accounting/src/ui/pdf/print_parts.h"
 
+#include "accounting/src/ui/pdf/print_flow.h"
+
 #include "accounting/src/domain/number_format.h"
 
 #include <QStringList>
@@ -80,6 +82,35 @@ PrintBlock PrintParts::box(const QString &title, const PrintBlock &content, qrea
     block.height = std::max(stripHeight + content.height + 2 * kBoxPadding, minHeight);
     block.items.push_back(PrintFrame{.rect = QRectF(0, 0, width, block.height), .width = 1, .ink = PrintInk::border});
     return block;
+}
+
+PrintBlock PrintParts::partyAndFacts(const QString &title, const std::optional<Contact> &contact, const QString &taxNumberLabel,
+                                     const std::vector<PrintFact> &facts) const
+{
+    return halves(
+        [&](qreal width, qreal height) {
+            const PrintBlock content = contact ? partyContent(contact->name, contact->address, contact->taxNumber, taxNumberLabel, width)
+                                               : partyContent(std::nullopt, std::nullopt, std::nullopt, {}, width);
+            return box(title, content, width, height);
+        },
+        [&](qreal width, qreal height) { return this->facts(facts, width, height); });
+}
+
+void PrintParts::placeTradeDocument(PrintFlow &flow, const PrintBlock &letterhead, const PrintBlock &partyAndFacts,
+                                    const std::vector<PrintColumn> &columns, const std::vector<std::vector<PrintCell>> &lines,
+                                    const PrintBlock &closing) const
+{
+    flow.place(letterhead);
+    flow.space(18);
+    flow.place(partyAndFacts);
+    flow.space(18);
+    std::vector<PrintBlock> rows;
+    rows.reserve(lines.size());
+    for (const std::vector<PrintCell> &cells : lines)
+        rows.push_back(tableRow(columns, cells));
+    flow.placeTable(tableHeader(columns), rows);
+    flow.space(12);
+    flow.place(closing);
 }
 
 PrintBlock PrintParts::partyContent(const std::optional<QString> &name, const std::optional<QString> &address,

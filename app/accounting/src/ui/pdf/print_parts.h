@@ -2,6 +2,7 @@
 // The parts the accounting PDFs share, each a block of a given width: the letterhead, a
 // titled box, the frame of facts, the lines table's header and rows, and the rows of the
 // totals column. Sizes in points; the document PDF and the quote PDF are made of them.
+#include "accounting/src/data/schema/contact.h"
 #include "accounting/src/domain/book_settings.h"
 #include "accounting/src/domain/company_logo.h"
 #include "accounting/src/domain/money.h"
@@ -57,6 +58,8 @@ struct PrintTotals {
 [[nodiscard]] PrintTotals printTotals(const Money &money, qint64 subtotalMinor, const QString &taxName,
                                       const std::vector<TaxRateTotal> &rates, qint64 totalMinor, const QString &currencyCode);
 
+class PrintFlow;
+
 class PrintParts final
 {
 public:
@@ -82,6 +85,15 @@ public:
                                           const std::optional<QString> &taxNumber, const QString &taxNumberLabel, qreal width) const;
     // A frame with a row per fact: the label in a 90-wide tinted cell, the value beside it.
     [[nodiscard]] PrintBlock facts(const std::vector<PrintFact> &facts, qreal width, qreal minHeight = 0) const;
+    // The party's box under `title` (its name, address and tax number, "-" without one) beside
+    // the facts, as a trade document opens.
+    [[nodiscard]] PrintBlock partyAndFacts(const QString &title, const std::optional<Contact> &contact, const QString &taxNumberLabel,
+                                           const std::vector<PrintFact> &facts) const;
+    // A trade document on `flow`: its letterhead, 18 under it the party and the facts, 18 under
+    // those the lines' table of `columns`, and 12 under it `closing`.
+    void placeTradeDocument(PrintFlow &flow, const PrintBlock &letterhead, const PrintBlock &partyAndFacts,
+                            const std::vector<PrintColumn> &columns, const std::vector<std::vector<PrintCell>> &lines,
+                            const PrintBlock &closing) const;
     // Two blocks side by side with equal heights, 14 apart; `left` and `right` make each at a
     // width and a least height.
     template <typename Left, typename Right>

@@ -41,13 +41,17 @@ public:
 
     PrintDocument layOut()
     {
-        m_flow.place(m_parts.letterhead(m_page.settings, QStringLiteral("Quotation"), m_page.logo));
-        m_flow.space(18);
-        m_flow.place(partyAndFacts());
-        m_flow.space(18);
-        linesTable();
-        m_flow.space(12);
-        m_flow.place(closingRow());
+        const std::vector<PrintColumn> columns = this->columns();
+        std::vector<std::vector<PrintCell>> lines;
+        int number = 0;
+        for (const QuoteLine &line : m_page.bundle.lines) {
+            if (isPricedQuoteLine(line))
+                ++number;
+            lines.push_back(cellsOf(line, number, columns.size()));
+        }
+        m_parts.placeTradeDocument(m_flow, m_parts.letterhead(m_page.settings, QStringLiteral("Quotation"), m_page.logo),
+                                   m_parts.partyAndFacts(QStringLiteral("Prepared for"), m_page.bundle.contact, m_regime.taxNumberLabel, facts()),
+                                   columns, lines, closingRow());
         const QString footer =
             m_page.settings.invoiceFooter.isEmpty() ? m_page.settings.companyName : m_page.settings.invoiceFooter;
         return m_flow.finish(m_quote.number, footer, std::nullopt);
@@ -64,19 +68,6 @@ private:
             facts.push_back({QStringLiteral("Reference"), *m_quote.reference});
         facts.push_back({QStringLiteral("Currency"), m_page.settings.currencyCode});
         return facts;
-    }
-
-    PrintBlock partyAndFacts() const
-    {
-        const std::optional<Contact> &contact = m_page.bundle.contact;
-        return m_parts.halves(
-            [&](qreal width, qreal height) {
-                const PrintBlock content = contact ? m_parts.partyContent(contact->name, contact->address, contact->taxNumber,
-                                                                          m_regime.taxNumberLabel, width)
-                                                   : m_parts.partyContent(std::nullopt, std::nullopt, std::nullopt, {}, width);
-                return m_parts.box(QStringLiteral("Prepared for"), content, width, height);
-            },
-            [&](qreal width, qreal height) { return m_parts.facts(facts(), width, height); });
     }
 
     std::vector<PrintColumn> columns() const
@@ -120,19 +111,6 @@ private:
     }
 
     // The table, its header again at the top of every page it continues on.
-    void linesTable()
-    {
-        const std::vector<PrintColumn> columns = this->columns();
-        std::vector<PrintBlock> rows;
-        int number = 0;
-        for (const QuoteLine &line : m_page.bundle.lines) {
-            if (isPricedQuoteLine(line))
-                ++number;
-            rows.push_back(m_parts.tableRow(columns, cellsOf(line, number, columns.size())));
-        }
-        m_flow.placeTable(m_parts.tableHeader(columns), rows);
-    }
-
     PrintBlock notesColumn(qreal width) const
     {
         PrintBlock block{.width = width, .height = 0, .items = {}};

@@ -2,7 +2,7 @@
 
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_dark_icon_button.h"
+#include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/soft_shadow.h"
@@ -26,7 +26,7 @@ const QString kQuestion = QStringLiteral("More room for this report?");
 
 CollapseHint::CollapseHint(std::function<void()> onCollapse, std::function<void()> onNotNow, QWidget *parent)
     : QWidget(parent), m_collapse(acButton(QStringLiteral("Collapse sidebar"), ButtonRole::primary, std::move(onCollapse))),
-      m_notNow(new AcDarkIconButton(AcIcon::close, QStringLiteral("Not now"), {.iconSide = 15, .iconOpacity = 0.55}, std::move(onNotNow)))
+      m_notNow(acDarkIconButton(AcIcon::close, QStringLiteral("Not now"), {.iconSide = 15, .iconOpacity = 0.55}, std::move(onNotNow)))
 {
     m_notNow->setObjectName(QStringLiteral("acHintNotNow"));
     setObjectName(QStringLiteral("acCollapseHint"));

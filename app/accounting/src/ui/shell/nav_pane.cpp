@@ -187,7 +187,7 @@ void NavPane::rebuild()
     headerRow->setContentsMargins(8, 0, 8, 1);
     headerRow->setSpacing(space::k4);
     headerRow->addWidget(new WorkspaceLink(collapsed, m_onLeave), 1);
-    SidebarToggle *toggle = new SidebarToggle(collapsed, [this] { toggleCollapsed(); });
+    RoleButton *toggle = sidebarToggle(collapsed, [this] { toggleCollapsed(); });
     if (!collapsed)
         headerRow->addWidget(toggle);
     column->addWidget(header);
@@ -199,7 +199,7 @@ void NavPane::rebuild()
     auto *rows = new QWidget;
     auto *list = new QVBoxLayout(rows);
     const int side = collapsed ? 8 : 10;
-    list->setContentsMargins(side, 12, side, 8);
+    list->setContentsMargins(side, space::k12, side, space::k8);
     list->setSpacing(0);
     if (collapsed) {
         list->addWidget(toggle, 0, Qt::AlignHCenter);
@@ -215,7 +215,7 @@ void NavPane::rebuild()
     layout()->addWidget(m_content);
 
     m_toggle = toggle;
-    m_toggle->setGlowing(!collapsed && m_hint);
+    setSidebarToggleGlowing(m_toggle, !collapsed && m_hint);
 }
 
 void NavPane::addGroup(QVBoxLayout *list, const QString &group, const std::vector<AcSection> &sections, bool collapsed)
@@ -251,7 +251,7 @@ void NavPane::addGroup(QVBoxLayout *list, const QString &group, const std::vecto
         return;
     auto *body = new GroupBody;
     auto *nested = new QVBoxLayout(body);
-    nested->setContentsMargins(0, 0, 0, 6);
+    nested->setContentsMargins(0, 0, 0, space::k6);
     nested->setSpacing(0);
     for (const AcSection section : sections)
         nested->addWidget(sectionItem(section, true));
@@ -318,7 +318,7 @@ void NavPane::syncHint(bool up)
     else
         hideHint();
     if (m_toggle)
-        m_toggle->setGlowing(m_hint != nullptr);
+        setSidebarToggleGlowing(m_toggle, m_hint != nullptr);
 }
 
 void NavPane::showHint()
@@ -334,7 +334,7 @@ void NavPane::showHint()
         const QPointer<NavPane> self(this);
         kitOverlayFor(this)->insert(m_hint, [self](const QWidget &overlay, const QWidget &entry) {
             const QSize size = entry.sizeHint();
-            const SidebarToggle *toggle = self ? self->m_toggle : nullptr;
+            const RoleButton *toggle = self ? self->m_toggle : nullptr;
             if (!toggle)
                 return QRect(QPoint(), size);
             const QPoint rightCentre = toggle->mapTo(toggle->window(), QPoint(toggle->width(), toggle->height() / 2));

@@ -6,6 +6,7 @@
 // expanded, a report's suggestion raises the collapse hint beside the toggle for 10 seconds.
 // Choosing a section only sets sectionProvider; the shell opens it.
 #include "accounting/src/providers/ac_section.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/timer.h>
 #include <toolkit/state/ref.h>
@@ -23,7 +24,6 @@ namespace oz::accounting {
 
 class CollapseHint;
 class NavItem;
-class SidebarToggle;
 
 inline constexpr int kNavPaneWidth = 230;
 inline constexpr int kNavPaneCollapsedWidth = 64;
@@ -40,7 +40,7 @@ public:
     [[nodiscard]] NavItem *itemOf(AcSection section) const;
     [[nodiscard]] NavItem *groupHeader(const QString &group) const;
     // The toggle of the pane as it is now; the hint on show, or null.
-    [[nodiscard]] SidebarToggle *toggle() const { return m_toggle; }
+    [[nodiscard]] RoleButton *toggle() const { return m_toggle; }
     [[nodiscard]] CollapseHint *hint() const;
 
 protected:
@@ -60,7 +60,7 @@ private:
     std::function<void()> m_onLeave;
     std::optional<QString> m_open;
     QWidget *m_content = nullptr;
-    SidebarToggle *m_toggle = nullptr;
+    RoleButton *m_toggle = nullptr;
     QPointer<CollapseHint> m_hint;
     tk::Timer m_hintLife;
     QVariantAnimation *m_width;

@@ -7,9 +7,9 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_inline_icon_button.h"
+#include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "accounting/src/ui/kit/ac_label.h"
-#include "accounting/src/ui/kit/ac_tap_target.h"
+#include "accounting/src/ui/kit/ac_phone_buttons.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/go_to_section.h"
 #include "accounting/src/ui/shell/bar_texts.h"
@@ -34,62 +34,6 @@ namespace {
 
 constexpr int kHubSide = 16;
 constexpr int kHubChipHeight = 24;
-constexpr int kHubScanHeight = 48;
-
-// The way back to the production workspace: a back chevron and "Workspace" in the accent colour.
-class HubBackButton final : public AcTapTarget
-{
-public:
-    explicit HubBackButton(std::function<void()> onTap) : AcTapTarget(std::move(onTap))
-    {
-        setObjectName(QStringLiteral("acPhoneWorkspace"));
-        setAccessibleName(QStringLiteral("Workspace"));
-        setFixedSize(20 + acTextWidth(acFont(16), accessibleName()) + 4, 40);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paintAcIcon(painter, AcIcon::chevronLeft, QRectF(0, (height() - 20) / 2.0, 20, 20), AcColors::blue());
-        painter.setFont(acFont(16));
-        painter.setPen(AcColors::blue());
-        painter.drawText(rect().adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, accessibleName());
-    }
-};
-
-// "Scan purchase invoice": a full-width tonal button.
-class HubScanButton final : public AcTapTarget
-{
-public:
-    explicit HubScanButton(std::function<void()> onTap) : AcTapTarget(std::move(onTap))
-    {
-        setObjectName(QStringLiteral("acPhoneScan"));
-        setAccessibleName(QStringLiteral("Scan purchase invoice"));
-        setMinimumHeight(kHubScanHeight);
-        repaintOnHover();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(underMouse() ? AcColors::blue100() : AcColors::blue50());
-        painter.drawRoundedRect(QRectF(rect()), 10, 10);
-        const QFont font = acFont(16, 600);
-        constexpr int icon = 20;
-        constexpr int gap = 8;
-        const int textWidth = acTextWidth(font, accessibleName());
-        const int left = (width() - icon - gap - textWidth) / 2;
-        paintAcIcon(painter, AcIcon::documentScanner, QRectF(left, (height() - icon) / 2.0, icon, icon), AcColors::blue());
-        painter.setFont(font);
-        painter.setPen(AcColors::blue());
-        painter.drawText(QRect(left + icon + gap, 0, textWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, accessibleName());
-    }
-};
 
 // A fact of the books under the title, with an optional icon.
 class HubChip final : public QWidget
@@ -140,12 +84,12 @@ PhoneHub::PhoneHub(tk::Ref ref, PhoneHubActions actions, QWidget *parent)
     auto *content = new QWidget;
     content->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 24);
+    column->setContentsMargins(0, 0, 0, space::k24);
     column->setSpacing(0);
     column->addWidget(bar());
 
     auto *heading = new QVBoxLayout;
-    heading->setContentsMargins(kHubSide, 4, kHubSide, 12);
+    heading->setContentsMargins(kHubSide, space::k4, kHubSide, space::k12);
     heading->setSpacing(space::k6);
     heading->addWidget(acLabel(QStringLiteral("acPhoneTitle"), QStringLiteral("Finance"), [] { return AcTextStyle{acFont(34, 700), AcColors::ink()}; }));
     m_company->setObjectName(QStringLiteral("acPhoneCompany"));
@@ -156,8 +100,11 @@ PhoneHub::PhoneHub(tk::Ref ref, PhoneHubActions actions, QWidget *parent)
     column->addLayout(heading);
 
     auto *scan = new QVBoxLayout;
-    scan->setContentsMargins(kHubSide, 4, kHubSide, 8);
-    scan->addWidget(new HubScanButton([this] { scanSupplierInvoice(this, m_ref); }));
+    scan->setContentsMargins(kHubSide, space::k4, kHubSide, space::k8);
+    RoleButton *scanButton = acPhoneWideButton(QStringLiteral("Scan purchase invoice"), AcIcon::documentScanner,
+                                               [this] { scanSupplierInvoice(this, m_ref); });
+    scanButton->setObjectName(QStringLiteral("acPhoneScan"));
+    scan->addWidget(scanButton);
     column->addLayout(scan);
 
     for (PhoneSectionGroupValue &group : phoneSectionGroups()) {
@@ -188,14 +135,18 @@ QWidget *PhoneHub::bar()
 {
     auto *bar = new QWidget;
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 6, kHubSide, 6);
+    row->setContentsMargins(space::k8, space::k6, kHubSide, space::k6);
     row->setSpacing(space::k8);
-    row->addWidget(new HubBackButton([this] {
+    // The way back to the production workspace.
+    RoleButton *back = acPhoneLink(QStringLiteral("Workspace"), AcIcon::chevronLeft, [this] {
         if (m_actions.leave)
             m_actions.leave();
-    }));
+    });
+    back->setObjectName(QStringLiteral("acPhoneWorkspace"));
+    back->setFixedSize(back->sizeHint());
+    row->addWidget(back);
     row->addStretch();
-    auto *search = new AcInlineIconButton(AcIcon::search, QStringLiteral("Search"), [this] {
+    auto *search = acInlineIconButton(AcIcon::search, QStringLiteral("Search"), [this] {
         if (m_actions.search)
             m_actions.search(this);
     }, 22, 6);

@@ -1,41 +1,43 @@
 #include "accounting/src/ui/shell/sidebar_toggle.h"
 
-#include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_icon.h"
-
-#include <QPainter>
+#include "accounting/src/ui/kit/ac_icon_buttons.h"
+#include "core/theme/accounting_tokens.h"
 
 namespace oz::accounting {
+namespace {
 
-SidebarToggle::SidebarToggle(bool collapsedPane, std::function<void()> onTap, QWidget *parent)
-    : AcTapTarget(std::move(onTap), parent), m_collapsedPane(collapsedPane)
+constexpr AcDarkIconLook kToggleLook{.iconSide = 17, .iconOpacity = 0.4, .hoverOpacity = 0.9};
+constexpr qreal kGlowFrameOpacity = 0.8;
+
+ButtonColours::Pair pairAtOpacity(const QRgb (&pair)[2], qreal opacity)
 {
-    setObjectName(QStringLiteral("acSidebarToggle"));
+    QColor light = QColor::fromRgba(pair[0]);
+    QColor dark = QColor::fromRgba(pair[1]);
+    light.setAlphaF(opacity);
+    dark.setAlphaF(opacity);
+    return {light.rgba(), dark.rgba()};
+}
+
+} // namespace
+
+RoleButton *sidebarToggle(bool collapsedPane, std::function<void()> onTap, QWidget *parent)
+{
     const QString label = collapsedPane ? QStringLiteral("Expand sidebar") : QStringLiteral("Collapse sidebar");
-    setAccessibleName(label);
-    setToolTip(label);
-    setFixedSize(30, 30);
-    repaintOnHover();
+    RoleButton *toggle = acDarkIconButton(collapsedPane ? AcIcon::chevronsRight : AcIcon::chevronsLeft, label, kToggleLook,
+                                          std::move(onTap), parent);
+    toggle->setObjectName(QStringLiteral("acSidebarToggle"));
+    return toggle;
 }
 
-void SidebarToggle::setGlowing(bool glowing)
+void setSidebarToggleGlowing(RoleButton *toggle, bool glowing)
 {
-    m_glowing = glowing;
-    update();
-}
-
-void SidebarToggle::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const bool lit = underMouse() || m_glowing;
-    QColor border = AcColors::blue();
-    border.setAlphaF(0.8);
-    painter.setPen(m_glowing ? QPen(border, 1) : Qt::NoPen);
-    painter.setBrush(lit ? acWhite(0.08) : Qt::transparent);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    paintAcIcon(painter, m_collapsedPane ? AcIcon::chevronsRight : AcIcon::chevronsLeft,
-                QRectF((width() - 17) / 2.0, (height() - 17) / 2.0, 17, 17), acWhite(lit ? 0.9 : 0.4));
+    ButtonColours colours = acDarkIconColours(kToggleLook);
+    if (glowing) {
+        colours.fill = *colours.hoverFill;
+        colours.ink = *colours.hoverInk;
+        colours.frame = pairAtOpacity(colours::ac::kBlue, kGlowFrameOpacity);
+    }
+    toggle->setColours(colours);
 }
 
 } // namespace oz::accounting

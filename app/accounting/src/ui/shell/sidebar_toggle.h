@@ -1,26 +1,16 @@
 #pragma once
-// The navigation pane's toggle: a 30 × 30 box with a double chevron, pointing right on the
-// collapsed pane ("Expand sidebar") and left on the expanded one ("Collapse sidebar"). It is
-// lit under the pointer and, on the expanded pane while the collapse hint is up, glows with a
-// blue border.
-#include "accounting/src/ui/kit/ac_tap_target.h"
+// The navigation pane's toggle: a 30 × 30 icon button on the dark pane with a double chevron,
+// pointing right on the collapsed pane ("Expand sidebar") and left on the expanded one
+// ("Collapse sidebar"). It brightens under the pointer and, on the expanded pane while the
+// collapse hint is up, glows: lit, framed in blue.
+#include "components/role_button.h"
+
+#include <functional>
 
 namespace oz::accounting {
 
-class SidebarToggle final : public AcTapTarget
-{
-public:
-    SidebarToggle(bool collapsedPane, std::function<void()> onTap, QWidget *parent = nullptr);
+[[nodiscard]] RoleButton *sidebarToggle(bool collapsedPane, std::function<void()> onTap, QWidget *parent = nullptr);
 
-    void setGlowing(bool glowing);
-    [[nodiscard]] bool isGlowing() const { return m_glowing; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    bool m_collapsedPane;
-    bool m_glowing = false;
-};
+void setSidebarToggleGlowing(RoleButton *toggle, bool glowing);
 
 } // namespace oz::accounting

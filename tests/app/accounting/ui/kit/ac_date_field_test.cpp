@@ -1,7 +1,7 @@
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
 #include "accounting/src/ui/kit/ac_day_format.h"
-#include "accounting/src/ui/kit/ac_inline_icon_button.h"
+#include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "components/form_kit/calendar_popup.h"
 #include "tests/support/wait_for.h"
 

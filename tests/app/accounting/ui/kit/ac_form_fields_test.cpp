@@ -2,7 +2,7 @@
 #include "accounting/src/ui/kit/ac_field.h"
 #include "accounting/src/ui/kit/ac_field_button.h"
 #include "accounting/src/ui/kit/ac_form_grid.h"
-#include "accounting/src/ui/kit/ac_inline_icon_button.h"
+#include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "accounting/src/ui/kit/ac_input_box.h"
 #include "accounting/src/ui/kit/ac_menu.h"
 #include "accounting/src/ui/kit/ac_money_field.h"

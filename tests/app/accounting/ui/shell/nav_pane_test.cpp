@@ -256,7 +256,7 @@ TEST_F(NavPaneTest, TheHintRisesOnlyOnAnExpandedPaneAndNotNowEndsItForGood)
     container.notifier(navCollapsedProvider).set(false);
     suggestCollapsingSidebar(container.ref());
     ASSERT_NE(pane->hint(), nullptr);
-    EXPECT_TRUE(pane->toggle()->isGlowing());
+    EXPECT_TRUE(pane->toggle()->look().frame.isValid()) << "the toggle glows, framed";
     clock.advance(9s);
     EXPECT_NE(pane->hint(), nullptr);
     clock.advance(1s);

@@ -1,9 +1,9 @@
 #include "accounting/src/ui/screens/documents/document_columns.h"
 #include "accounting/src/ui/screens/documents/documents_rules.h"
 
-#include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/document_facts.h"
 #include "accounting/src/ui/kit/document_cells.h"
+#include "accounting/src/ui/screens/trade/trade_columns.h"
 
 namespace oz::accounting {
 namespace {
@@ -13,11 +13,6 @@ using Values = std::shared_ptr<const DocumentCellValues>;
 AcSortKey documentTextKey(const std::optional<QString> &text)
 {
     return text.value_or(QString());
-}
-
-AcSortKey documentDayKey(const QDateTime &day)
-{
-    return day.date();
 }
 
 std::optional<QString> documentContactName(const TradeDocument &document, const QHash<QString, Contact> &contacts)
@@ -31,14 +26,6 @@ std::optional<QString> documentContactName(const TradeDocument &document, const 
 bool isOpenForBalance(const TradeDocument &document)
 {
     return document.status == DocumentStatus::awaitingPayment || document.status == DocumentStatus::partiallyPaid;
-}
-
-AcCell documentDueCell(const TradeDocument &document, QDate today)
-{
-    if (!document.dueDate)
-        return AcCell::dash();
-    const AcCell cell = AcCell::text(formatDay(document.dueDate->date()));
-    return isOverdue(document, today) ? cell.warning() : cell;
 }
 
 AcCell documentBalanceCell(const TradeDocument &document, const Money &money)
@@ -64,28 +51,14 @@ std::vector<AcColumn<TradeDocument>> documentColumns(bool sales, Values values)
     columns.push_back({.label = QStringLiteral("Type"),
                        .cell = [](const TradeDocument &d) { return AcCell::muted(label(d.kind)); },
                        .sortKey = [](const TradeDocument &d) -> AcSortKey { return QString(label(d.kind)); }});
-    columns.push_back({.label = sales ? QStringLiteral("Customer") : QStringLiteral("Supplier"),
-                       .flex = 4,
-                       .cell = [values](const TradeDocument &d) {
-                           return AcCell::text(documentContactName(d, values->contacts).value_or(QString()));
-                       },
-                       .sortKey = [values](const TradeDocument &d) -> AcSortKey {
-                           return documentContactName(d, values->contacts).value_or(QString()).toLower();
-                       }});
-    columns.push_back({.label = QStringLiteral("Reference"),
-                       .cell = [](const TradeDocument &d) {
-                           const QString reference = d.reference.value_or(QString());
-                           return reference.isEmpty() ? AcCell{.kind = AcCellKind::muted} : AcCell::muted(reference);
-                       },
-                       .sortKey = [](const TradeDocument &d) { return documentTextKey(d.reference); }});
-    columns.push_back({.label = QStringLiteral("Date"),
-                       .cell = [](const TradeDocument &d) { return AcCell::text(formatDay(d.issueDate.date())); },
-                       .sortKey = [](const TradeDocument &d) { return documentDayKey(d.issueDate); }});
-    columns.push_back({.label = QStringLiteral("Due"),
-                       .cell = [values](const TradeDocument &d) { return documentDueCell(d, values->today); },
-                       .sortKey = [](const TradeDocument &d) -> AcSortKey {
-                           return d.dueDate ? documentDayKey(*d.dueDate) : std::nullopt;
-                       }});
+    columns.push_back(tradeContactColumn<TradeDocument>(sales ? QStringLiteral("Customer") : QStringLiteral("Supplier"),
+                                                        [values](const TradeDocument &d) {
+                                                            return documentContactName(d, values->contacts).value_or(QString());
+                                                        }));
+    columns.push_back(tradeReferenceColumn<TradeDocument>());
+    columns.push_back(tradeDayColumn(&TradeDocument::issueDate));
+    columns.push_back(tradeDeadlineColumn<TradeDocument>(QStringLiteral("Due"), &TradeDocument::dueDate,
+                                                         [values](const TradeDocument &d) { return isOverdue(d, values->today); }));
     columns.push_back({.label = QStringLiteral("Total"),
                        .numeric = true,
                        .cell = [values](const TradeDocument &d) { return documentTotalCell(d, values->money); },

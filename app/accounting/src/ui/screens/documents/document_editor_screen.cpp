@@ -473,16 +473,6 @@ QCoro::Task<> DocumentEditorScreen::requoteAll()
             co_await tk::guarded(this, quote(row));
 }
 
-std::vector<Contact> DocumentEditorScreen::offeredContacts() const
-{
-    const ContactKind other = isPurchase(m_args.kind) ? ContactKind::customer : ContactKind::supplier;
-    std::vector<Contact> offered;
-    for (const Contact &contact : lookups().contacts())
-        if (contact.isActive && contact.kind != other)
-            offered.push_back(contact);
-    return offered;
-}
-
 void DocumentEditorScreen::refreshKind()
 {
     if (m_paymentAccount) {
@@ -490,8 +480,6 @@ void DocumentEditorScreen::refreshKind()
         m_paymentAccount->setItems(cash);
         m_paymentAccount->setValue(tradeFind(lookups().accountMap(), m_paymentAccountId));
     }
-    m_contact->setItems(offeredContacts());
-    m_contact->setValue(tradeFind(lookups().contactMap(), m_contactId));
     std::vector<Project> projects;
     for (const Project &project : lookups().projects())
         if (project.status == ProjectStatus::active)
@@ -505,10 +493,7 @@ void DocumentEditorScreen::refreshKind()
 
 DocumentInput DocumentEditorScreen::input() const
 {
-    std::vector<EditorLineTexts> texts;
-    texts.reserve(lines().size());
-    for (const DocumentLineRow *row : lines())
-        texts.push_back(row->texts());
+    const std::vector<EditorLineTexts> texts = lineTexts();
     return {.id = m_args.documentId,
             .kind = m_args.kind,
             .contactId = m_contactId,

@@ -112,7 +112,6 @@ private:
     // "Add … as a supplier" is offered only while no contact is chosen.
     void showAddSupplier();
     QCoro::Task<> quote(DocumentLineRow *row);
-    [[nodiscard]] std::vector<Contact> offeredContacts() const;
     void updateTaxNumberBanner();
 
     DocumentEditorArgs m_args;

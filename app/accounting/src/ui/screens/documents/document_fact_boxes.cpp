@@ -7,7 +7,7 @@
 #include "accounting/src/domain/document_facts.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_inline_icon_button.h"
+#include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "accounting/src/ui/kit/ac_key_value.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
@@ -179,7 +179,7 @@ QWidget *DocumentFactBoxes::settlement() const
                                 &AcText::amount));
         const auto entries = m_actions.settlementEntries;
         auto anchor = std::make_shared<QPointer<QWidget>>();
-        auto *menu = new AcInlineIconButton(AcIcon::moreVertical, QStringLiteral("Actions"), [anchor, entries, allocation] {
+        auto *menu = acInlineIconButton(AcIcon::moreVertical, QStringLiteral("Actions"), [anchor, entries, allocation] {
             if (*anchor && entries)
                 (void)AcMenu::open(*anchor, entries(allocation), {});
         });

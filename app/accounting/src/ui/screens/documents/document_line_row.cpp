@@ -12,17 +12,13 @@ const TradeLineLook &DocumentLineRow::look()
 {
     static const TradeLineLook look{
         .name = QStringLiteral("documentLine"),
-        .columns = {{TradeLinePart::number, {.header = QStringLiteral("#"), .fixedWidth = 38, .centred = true}},
-                    {TradeLinePart::item, {.header = QStringLiteral("Item"), .flex = 3}},
-                    {TradeLinePart::description, {.header = QStringLiteral("Description"), .flex = 5}},
-                    {TradeLinePart::quantity, {.header = QStringLiteral("Qty"), .fixedWidth = 76, .alignEnd = true}},
-                    {TradeLinePart::unitPrice, {.header = QStringLiteral("Unit price"), .fixedWidth = 112, .alignEnd = true}},
-                    {TradeLinePart::discount, {.header = QStringLiteral("Disc %"), .fixedWidth = 70, .alignEnd = true}},
-                    {TradeLinePart::account, {.header = QStringLiteral("Account"), .flex = 3}},
-                    {TradeLinePart::tax, {.header = QStringLiteral("Tax"), .fixedWidth = 108}},
-                    {TradeLinePart::warehouse, {.header = QStringLiteral("Warehouse"), .fixedWidth = 104}},
-                    {TradeLinePart::amount, {.header = QStringLiteral("Amount"), .fixedWidth = 120, .alignEnd = true}},
-                    {TradeLinePart::remove, {.header = QString(), .fixedWidth = 36}}},
+        .columns = tradeLineColumns({{TradeLinePart::quantity, {.header = QStringLiteral("Qty"), .fixedWidth = 76, .alignEnd = true}},
+                                     {TradeLinePart::unitPrice, {.header = QStringLiteral("Unit price"), .fixedWidth = 112, .alignEnd = true}},
+                                     {TradeLinePart::discount, {.header = QStringLiteral("Disc %"), .fixedWidth = 70, .alignEnd = true}},
+                                     {TradeLinePart::account, {.header = QStringLiteral("Account"), .flex = 3}},
+                                     {TradeLinePart::tax, {.header = QStringLiteral("Tax"), .fixedWidth = 108}},
+                                     {TradeLinePart::warehouse, {.header = QStringLiteral("Warehouse"), .fixedWidth = 104}},
+                                     {TradeLinePart::amount, {.header = QStringLiteral("Amount"), .fixedWidth = 120, .alignEnd = true}}}),
         .descriptionHint = QStringLiteral("Description"),
         .priceNotes = true};
     return look;

@@ -163,15 +163,15 @@ std::vector<QWidget *> DocumentViewScreen::headerActions(const DocumentBundle &b
 std::vector<QWidget *> DocumentViewScreen::draftActions(const DocumentBundle &bundle, const BookSettings *settings)
 {
     const TradeDocument document = bundle.document;
-    return {headerButton(QStringLiteral("deleteDraft"), QStringLiteral("Delete"), ButtonRole::destructive, AcIcon::trash,
+    return {tradeButton(QStringLiteral("deleteDraft"), QStringLiteral("Delete"), ButtonRole::destructive, AcIcon::trash,
                          [this, document] {
                              run(document_action::deleteDraft, deleteDraft(this, ref(), document), true);
                          },
                          isRunning(document_action::deleteDraft)),
             printMenu(bundle, settings),
-            headerButton(QStringLiteral("editDraft"), QStringLiteral("Edit"), ButtonRole::secondary, AcIcon::edit,
+            tradeButton(QStringLiteral("editDraft"), QStringLiteral("Edit"), ButtonRole::secondary, AcIcon::edit,
                          [this, bundle] { edit(bundle); }, false),
-            headerButton(QStringLiteral("postDraft"), document_action::post, ButtonRole::primary, AcIcon::check,
+            tradeButton(QStringLiteral("postDraft"), document_action::post, ButtonRole::primary, AcIcon::check,
                          [this, document] {
                              run(document_action::post, postDocument(this, ref(), document));
                          },
@@ -201,10 +201,10 @@ std::vector<QWidget *> DocumentViewScreen::postedActions(const DocumentBundle &b
     moreMenu->setObjectName(QStringLiteral("moreMenu"));
     std::vector<QWidget *> actions{moreMenu, printMenu(bundle, settings)};
     if (canTakePayment(document)) {
-        actions.push_back(headerButton(QStringLiteral("applyCredit"), document_action::applyCredit,
+        actions.push_back(tradeButton(QStringLiteral("applyCredit"), document_action::applyCredit,
                                        ButtonRole::secondary, AcIcon::swap,
                                        [this, bundle] { showApplyCredit(this, bundle); }, false));
-        actions.push_back(headerButton(QStringLiteral("recordPayment"), paymentActionLabel(document.kind),
+        actions.push_back(tradeButton(QStringLiteral("recordPayment"), paymentActionLabel(document.kind),
                                        ButtonRole::primary, AcIcon::wallet,
                                        [this, document] { showRecordPayment(this, document); }, false));
     }

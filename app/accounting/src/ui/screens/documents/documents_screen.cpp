@@ -5,6 +5,7 @@
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_routes.h"
@@ -23,12 +24,6 @@
 
 namespace oz::accounting {
 namespace {
-
-const std::vector<TradeDocument> &noTradeDocuments()
-{
-    static const std::vector<TradeDocument> none;
-    return none;
-}
 
 std::vector<AcTabItem<std::optional<DocumentKind>>> documentKindTabs(bool sales)
 {
@@ -100,7 +95,7 @@ TradeListLook documentsLook(bool sales)
 } // namespace
 
 DocumentsScreen::DocumentsScreen(tk::Ref ref, bool sales, QWidget *parent)
-    : TradeListOf(std::move(ref), documentsLook(sales), parent), m_sales(sales), m_values(std::make_shared<DocumentCellValues>())
+    : TradeListOf(std::move(ref), documentsLook(sales), documentsProvider(sales), parent), m_sales(sales), m_values(std::make_shared<DocumentCellValues>())
 {
     m_kindTabs = new AcPivotTabs<std::optional<DocumentKind>>(
         documentKindTabs(sales), [this](const std::optional<DocumentKind> &kind) { setKind(kind); });
@@ -122,8 +117,7 @@ DocumentsScreen::DocumentsScreen(tk::Ref ref, bool sales, QWidget *parent)
 
     m_kindTabs->setSelected(m_filter.kind);
     m_statusTabs->setSelected(m_filter.status);
-    this->ref().watch(documentsProvider(sales), this, [this](const auto &) { render(); });
-    this->ref().watch(moneyProvider, this, [this](const auto &) { render(); });
+    followList();
 }
 
 DocumentsScreen::~DocumentsScreen() = default;
@@ -142,27 +136,21 @@ void DocumentsScreen::setStatus(DocumentStatusTab status)
     refilter();
 }
 
-const std::vector<TradeDocument> &DocumentsScreen::documents() const
-{
-    const auto &loaded = ref().read(documentsProvider(m_sales));
-    return loaded.value() ? *loaded.value() : noTradeDocuments();
-}
-
 void DocumentsScreen::render()
 {
-    m_values->money = ref().read(moneyProvider);
+    m_values->money = money();
     m_values->contacts = lookups().contactMap();
     m_values->today = today();
-    figures()->setItems(documentKpis(m_sales, documentFigures(documents(), tk::Clock::current().now(), m_values->today),
+    figures()->setItems(documentKpis(m_sales, documentFigures(records(), tk::Clock::current().now(), m_values->today),
                                      m_values->money, [this](DocumentStatusTab tab) { setStatus(tab); }));
     refilter();
-    showLoaded(ref().read(documentsProvider(m_sales)));
+    showLoaded();
 }
 
 void DocumentsScreen::refilter()
 {
     m_filter.query = query();
-    showRows(filteredDocuments(documents(), m_filter, m_values->contacts, m_values->today), documents());
+    showRows(filteredDocuments(records(), m_filter, m_values->contacts, m_values->today));
 }
 
 std::vector<QWidget *> DocumentsScreen::headerActions()
@@ -170,10 +158,8 @@ std::vector<QWidget *> DocumentsScreen::headerActions()
     QPointer<DocumentsScreen> alive(this);
     std::vector<QWidget *> actions;
     if (!m_sales) {
-        auto *scan = acButton(QStringLiteral("Scan invoice"), ButtonRole::secondary,
-                                  [this] { tk::launch(this, scanInvoice()); });
-        scan->setObjectName(QStringLiteral("scanInvoice"));
-        scan->setKitIcon(acKitIcon(AcIcon::receipt));
+        auto *scan = tradeButton(QStringLiteral("scanInvoice"), QStringLiteral("Scan invoice"), ButtonRole::secondary, AcIcon::receipt,
+                                 [this] { tk::launch(this, scanInvoice()); });
         actions.push_back(scan);
     }
     std::vector<AcMenuItem> others;
@@ -193,10 +179,8 @@ std::vector<QWidget *> DocumentsScreen::headerActions()
     payment->setKitIcon(acKitIcon(AcIcon::wallet));
     actions.push_back(payment);
     const DocumentKind primary = primaryKindOf(m_sales);
-    auto *create = acButton(QStringLiteral("New ") + lowerDocumentKind(primary), ButtonRole::primary,
-                                [this, primary] { openNewDocument(this, primary); });
-    create->setObjectName(QStringLiteral("newPrimary"));
-    create->setKitIcon(acKitIcon(AcIcon::plus));
+    auto *create = tradeButton(QStringLiteral("newPrimary"), QStringLiteral("New ") + lowerDocumentKind(primary), ButtonRole::primary, AcIcon::plus,
+                               [this, primary] { openNewDocument(this, primary); });
     actions.push_back(create);
     return actions;
 }

@@ -42,9 +42,7 @@ public:
 private:
     void render() override;
     void refilter() override;
-    [[nodiscard]] bool holdsNone() const override { return documents().empty(); }
     [[nodiscard]] std::vector<QWidget *> headerActions();
-    [[nodiscard]] const std::vector<TradeDocument> &documents() const;
     QCoro::Task<> scanInvoice();
 
     bool m_sales;

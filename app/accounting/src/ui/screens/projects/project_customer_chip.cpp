@@ -1,7 +1,7 @@
 #include "accounting/src/ui/screens/projects/project_customer_chip.h"
 
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_inline_icon_button.h"
+#include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "core/theme/theme_tokens.h"
@@ -16,7 +16,7 @@ ProjectCustomerChip::ProjectCustomerChip(const QString &name, std::function<void
 {
     setObjectName(QStringLiteral("projectCustomerChip"));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 2, 4, 2);
+    row->setContentsMargins(space::k10, space::k2, space::k4, space::k2);
     row->setSpacing(space::k2);
     m_name = acLabel(QStringLiteral("projectCustomerName"), name, [] {
         AcTextStyle style = AcText::amount();
@@ -24,7 +24,7 @@ ProjectCustomerChip::ProjectCustomerChip(const QString &name, std::function<void
         return style;
     });
     row->addWidget(m_name);
-    m_remove = new AcInlineIconButton(AcIcon::close, QStringLiteral("Remove ") + name, std::move(onRemove), 12, 3);
+    m_remove = acInlineIconButton(AcIcon::close, QStringLiteral("Remove ") + name, std::move(onRemove), 12, 3);
     m_remove->setObjectName(QStringLiteral("projectCustomerRemove"));
     row->addWidget(m_remove);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -1,6 +1,8 @@
 #pragma once
 // A chosen customer of the project dialog: a rounded pill with the contact's name and a cross
 // that takes it off the project.
+#include "components/role_button.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -9,8 +11,6 @@ class QLabel;
 
 namespace oz::accounting {
 
-class AcInlineIconButton;
-
 class ProjectCustomerChip final : public QWidget
 {
     Q_OBJECT
@@ -18,14 +18,14 @@ public:
     ProjectCustomerChip(const QString &name, std::function<void()> onRemove, QWidget *parent = nullptr);
 
     [[nodiscard]] QString name() const;
-    [[nodiscard]] AcInlineIconButton *removeButton() const { return m_remove; }
+    [[nodiscard]] RoleButton *removeButton() const { return m_remove; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QLabel *m_name;
-    AcInlineIconButton *m_remove;
+    RoleButton *m_remove;
 };
 
 } // namespace oz::accounting

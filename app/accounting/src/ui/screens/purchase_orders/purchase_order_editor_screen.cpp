@@ -57,8 +57,7 @@ PurchaseOrderEditorScreen::~PurchaseOrderEditorScreen()
 QCoro::Task<> PurchaseOrderEditorScreen::loadDraft()
 {
     const PurchaseOrderEditorStart start = co_await tk::guarded(this, loadPurchaseOrderEditor(ref(), m_orderId));
-    m_defaultTaxCodeId = start.defaults.defaultTaxCodeId;
-    setMoney(start.defaults.settings.money());
+    takeDefaults(start.defaults);
     if (start.bundle) {
         fillFrom(*start.bundle);
     } else {
@@ -148,7 +147,7 @@ void PurchaseOrderEditorScreen::appendLine()
     render();
 }
 
-std::optional<Contact> PurchaseOrderEditorScreen::currentSupplier() const
+std::optional<Contact> PurchaseOrderEditorScreen::shownContact() const
 {
     if (const std::optional<Contact> listed = tradeFind(lookups().contactMap(), m_contactId))
         return listed;
@@ -201,28 +200,14 @@ QCoro::Task<> PurchaseOrderEditorScreen::quote(PurchaseOrderLineRow *row)
     render();
 }
 
-std::vector<Contact> PurchaseOrderEditorScreen::offeredSuppliers() const
-{
-    std::vector<Contact> offered;
-    for (const Contact &contact : lookups().contacts())
-        if (contact.isActive && contact.kind != ContactKind::customer)
-            offered.push_back(contact);
-    return offered;
-}
-
 void PurchaseOrderEditorScreen::refreshKind()
 {
-    m_contact->setItems(offeredSuppliers());
-    m_contact->setValue(currentSupplier());
     m_totals->setMoney(money());
 }
 
 PurchaseOrderInput PurchaseOrderEditorScreen::input() const
 {
-    std::vector<OrderLineTexts> texts;
-    texts.reserve(lines().size());
-    for (const PurchaseOrderLineRow *row : lines())
-        texts.push_back(row->texts());
+    const std::vector<OrderLineTexts> texts = lineTexts();
     return {.id = m_orderId,
             .contactId = m_contactId.value_or(QString()),
             .date = m_date,
@@ -236,10 +221,7 @@ PurchaseOrderInput PurchaseOrderEditorScreen::input() const
 void PurchaseOrderEditorScreen::renderKind()
 {
     const QString tax = taxName();
-    std::vector<OrderLineTexts> texts;
-    texts.reserve(lines().size());
-    for (const PurchaseOrderLineRow *row : lines())
-        texts.push_back(row->texts());
+    const std::vector<OrderLineTexts> texts = lineTexts();
     const BookSettings *books = settings();
     std::optional<ComputedOrder> computed;
     if (books)

@@ -68,14 +68,13 @@ private:
     [[nodiscard]] OrderLineTexts newLineTexts() const;
     [[nodiscard]] qint64 supplierTerms(qint64 fallback) const;
     QCoro::Task<> quote(PurchaseOrderLineRow *row);
-    [[nodiscard]] std::vector<Contact> offeredSuppliers() const;
-    [[nodiscard]] std::optional<Contact> currentSupplier() const;
+    // The chosen supplier, shown even when the list no longer has it.
+    [[nodiscard]] std::optional<Contact> shownContact() const override;
 
     std::optional<QString> m_orderId;
     std::optional<Contact> m_loadedSupplier; // shown even when the list no longer has it
     QDate m_date;
     std::optional<QDate> m_requiredDate;
-    std::optional<QString> m_defaultTaxCodeId;
     QString m_termsText;
 
     AcDateField *m_dateField = nullptr;

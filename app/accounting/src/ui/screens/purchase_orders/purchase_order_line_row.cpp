@@ -6,15 +6,11 @@ const TradeLineLook &PurchaseOrderLineRow::look()
 {
     static const TradeLineLook look{
         .name = QStringLiteral("orderLine"),
-        .columns = {{TradeLinePart::number, {.header = QStringLiteral("#"), .fixedWidth = 38, .centred = true}},
-                    {TradeLinePart::item, {.header = QStringLiteral("Item"), .flex = 3}},
-                    {TradeLinePart::description, {.header = QStringLiteral("Description"), .flex = 5}},
-                    {TradeLinePart::quantity, {.header = QStringLiteral("Qty"), .fixedWidth = 76, .alignEnd = true}},
-                    {TradeLinePart::unit, {.header = QStringLiteral("Unit"), .fixedWidth = 70}},
-                    {TradeLinePart::unitPrice, {.header = QStringLiteral("Unit price"), .fixedWidth = 112, .alignEnd = true}},
-                    {TradeLinePart::tax, {.header = QStringLiteral("Tax"), .fixedWidth = 108}},
-                    {TradeLinePart::amount, {.header = QStringLiteral("Amount"), .fixedWidth = 120, .alignEnd = true}},
-                    {TradeLinePart::remove, {.header = QString(), .fixedWidth = 36}}},
+        .columns = tradeLineColumns({{TradeLinePart::quantity, {.header = QStringLiteral("Qty"), .fixedWidth = 76, .alignEnd = true}},
+                                     {TradeLinePart::unit, {.header = QStringLiteral("Unit"), .fixedWidth = 70}},
+                                     {TradeLinePart::unitPrice, {.header = QStringLiteral("Unit price"), .fixedWidth = 112, .alignEnd = true}},
+                                     {TradeLinePart::tax, {.header = QStringLiteral("Tax"), .fixedWidth = 108}},
+                                     {TradeLinePart::amount, {.header = QStringLiteral("Amount"), .fixedWidth = 120, .alignEnd = true}}}),
         .descriptionHint = QStringLiteral("Description or note"),
         .pickerTitle = QStringLiteral("Item")};
     return look;

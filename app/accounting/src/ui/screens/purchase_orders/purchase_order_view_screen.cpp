@@ -14,11 +14,9 @@
 #include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
-#include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_text.h"
@@ -28,7 +26,6 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
-#include <QLabel>
 #include <QPointer>
 
 #include <stdexcept>
@@ -41,15 +38,6 @@ QCoro::Task<bool> orderStep(QCoro::Task<> step)
 {
     co_await std::move(step);
     co_return false;
-}
-
-QWidget *orderNotesPanel(const QString &notes)
-{
-    QLabel *text = acLabel(QStringLiteral("orderNotes"), QString(), &AcText::amount);
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    text->setText(notes);
-    return new AcPanel({.title = QStringLiteral("Notes"), .child = text});
 }
 
 } // namespace
@@ -83,7 +71,6 @@ QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
     }
     QWidget *lines = orderLinesPanel(
         {.lines = bundle.lines, .products = lookups().productMap(), .taxCodes = lookups().taxCodeMap(), .money = money, .taxLabel = tax});
-    const QString notes = order.notes.value_or(QString());
     auto *totals = new OrderTotalsPanel({.subtotal = bundle.subtotalMinor(), .tax = bundle.taxMinor(), .taxLabel = tax}, money);
 
     OrderFactsValues facts{.bundle = bundle, .money = money, .today = today()};
@@ -100,8 +87,11 @@ QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
                                   if (alive && bill)
                                       (void)openAcLink(alive, AcLink::document, bill->id);
                               }};
-    return pageBody({header, late}, linesAndTotals(lines, notes.isEmpty() ? nullptr : orderNotesPanel(notes), totals),
-                    new OrderFacts(std::move(facts), std::move(actions)), OrderFacts::kWidth);
+    QWidget *notes = order.notes.value_or(QString()).isEmpty()
+                         ? nullptr
+                         : notesPanel(QStringLiteral("Notes"), {{QStringLiteral("orderNotes"), order.notes, &AcText::amount}});
+    return pageBody({header, late}, linesAndTotals(lines, notes, totals), new OrderFacts(std::move(facts), std::move(actions)),
+                    OrderFacts::kWidth);
 }
 
 std::vector<QWidget *> PurchaseOrderViewScreen::controlsFor(const PurchaseOrderBundle &bundle)
@@ -132,16 +122,16 @@ std::vector<QWidget *> PurchaseOrderViewScreen::controlsFor(const PurchaseOrderB
     moreMenu->setObjectName(QStringLiteral("orderMore"));
     std::vector<QWidget *> controls{moreMenu};
     if (bundle.editable())
-        controls.push_back(headerButton(QStringLiteral("orderEdit"), QStringLiteral("Edit"), ButtonRole::secondary, AcIcon::edit,
+        controls.push_back(tradeButton(QStringLiteral("orderEdit"), QStringLiteral("Edit"), ButtonRole::secondary, AcIcon::edit,
                                         [this] { edit(); }));
     if (hasItemLine(bundle))
-        controls.push_back(headerButton(QStringLiteral("orderReceive"), QStringLiteral("Receive goods"), ButtonRole::secondary,
+        controls.push_back(tradeButton(QStringLiteral("orderReceive"), QStringLiteral("Receive goods"), ButtonRole::secondary,
                                         AcIcon::package, [this, bundle] { showReceiveGoods(this, bundle); }));
     if (bill)
-        controls.push_back(headerButton(QStringLiteral("orderViewBill"), viewBillLabel(*bill), ButtonRole::primary, AcIcon::receipt,
+        controls.push_back(tradeButton(QStringLiteral("orderViewBill"), viewBillLabel(*bill), ButtonRole::primary, AcIcon::receipt,
                                         [this, id = bill->id] { (void)openAcLink(this, AcLink::document, id); }));
     else
-        controls.push_back(headerButton(QStringLiteral("orderCreateBill"), kCreateBillAction, ButtonRole::primary, AcIcon::receipt,
+        controls.push_back(tradeButton(QStringLiteral("orderCreateBill"), kCreateBillAction, ButtonRole::primary, AcIcon::receipt,
                                         [this, order] { run(kCreateBillAction, orderStep(createBill(this, ref(), order))); },
                                         isRunning(kCreateBillAction)));
     return controls;

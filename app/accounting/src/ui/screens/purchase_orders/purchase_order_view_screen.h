@@ -5,7 +5,6 @@
 // a change made elsewhere redraws it; a delete made here closes it.
 //
 //   openPurchaseOrder(this, order.id);
-#include "accounting/src/services/purchase_order_bundle.h"
 #include "accounting/src/ui/screens/trade/trade_view.h"
 
 #include <toolkit/async/future.h>
@@ -18,6 +17,8 @@
 #include <vector>
 
 namespace oz::accounting {
+
+struct PurchaseOrderBundle;
 
 class PurchaseOrderViewScreen final : public TradeViewOf<PurchaseOrderBundle>
 {

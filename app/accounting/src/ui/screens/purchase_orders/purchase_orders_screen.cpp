@@ -5,6 +5,7 @@
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_actions.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_columns.h"
@@ -15,12 +16,6 @@
 
 namespace oz::accounting {
 namespace {
-
-const std::vector<PurchaseOrder> &noPurchaseOrders()
-{
-    static const std::vector<PurchaseOrder> none;
-    return none;
-}
 
 std::vector<AcTabItem<PurchaseOrderTab>> purchaseOrderTabs()
 {
@@ -55,12 +50,7 @@ std::vector<AcKpi> purchaseOrderKpis(const PurchaseOrderFigures &figures, const 
          .value = money.compact(figures.orderedThisMonthTotal),
          .note = orderCountNote(figures.orderedThisMonth)}};
     if (loading)
-        for (AcKpi &kpi : kpis) {
-            kpi.value.clear();
-            kpi.note.reset();
-            kpi.loading = true;
-            kpi.tone = AcTone::neutral;
-        }
+        tradeFiguresLoading(kpis);
     return kpis;
 }
 
@@ -80,7 +70,7 @@ PurchaseOrdersScreen::PurchaseOrdersScreen(tk::Ref ref, QWidget *parent)
                    .noMatchName = QStringLiteral("noMatchingOrders"),
                    .exportName = QStringLiteral("exportPurchaseOrders"),
                    .exportFile = QStringLiteral("purchase-orders")},
-                  parent),
+                  purchaseOrdersProvider, parent),
       m_values(std::make_shared<PurchaseOrderCellValues>())
 {
     m_tabs = new AcTabs<PurchaseOrderTab>(purchaseOrderTabs(), [this](const PurchaseOrderTab &tab) { setTab(tab); });
@@ -97,15 +87,13 @@ PurchaseOrdersScreen::PurchaseOrdersScreen(tk::Ref ref, QWidget *parent)
                .noun = QStringLiteral("order"),
                .key = [](const PurchaseOrder &order) { return order.id; }},
               QStringLiteral("purchaseOrdersTable"));
-    auto *create = acButton(QStringLiteral("New purchase order"), ButtonRole::primary, [this] { openNewPurchaseOrder(this); });
-    create->setObjectName(QStringLiteral("newPurchaseOrder"));
-    create->setKitIcon(acKitIcon(AcIcon::plus));
+    auto *create = tradeButton(QStringLiteral("newPurchaseOrder"), QStringLiteral("New purchase order"), ButtonRole::primary, AcIcon::plus,
+                               [this] { openNewPurchaseOrder(this); });
     layOut({create}, nullptr, {m_tabs});
 
     m_tabs->setSelected(m_filter.tab);
-    this->ref().watch(purchaseOrdersProvider, this, [this](const auto &) { render(); });
     this->ref().watch(documentsProvider(false), this, [this](const auto &) { render(); });
-    this->ref().watch(moneyProvider, this, [this](const auto &) { render(); });
+    followList();
 }
 
 PurchaseOrdersScreen::~PurchaseOrdersScreen() = default;
@@ -122,31 +110,24 @@ void PurchaseOrdersScreen::setTab(PurchaseOrderTab tab)
     refilter();
 }
 
-const std::vector<PurchaseOrder> &PurchaseOrdersScreen::orders() const
-{
-    const auto &loaded = ref().read(purchaseOrdersProvider);
-    return loaded.value() ? *loaded.value() : noPurchaseOrders();
-}
-
 void PurchaseOrdersScreen::render()
 {
     const auto &purchases = ref().read(documentsProvider(false));
-    const std::vector<PurchaseOrder> &all = orders();
-    m_values->money = ref().read(moneyProvider);
+    m_values->money = money();
     m_values->contacts = lookups().contactMap();
     m_values->documents = purchases.value() ? purchaseDocumentMap(*purchases.value()) : PurchaseDocumentMap();
     m_values->today = today();
-    const bool loading = !ref().read(purchaseOrdersProvider).value() || !purchases.value();
-    figures()->setItems(purchaseOrderKpis(purchaseOrderFigures(all, m_values->documents, m_values->today), m_values->money, loading,
+    const bool loading = !listLoaded() || !purchases.value();
+    figures()->setItems(purchaseOrderKpis(purchaseOrderFigures(records(), m_values->documents, m_values->today), m_values->money, loading,
                                           [this](PurchaseOrderTab tab) { setTab(tab); }));
     refilter();
-    showLoaded(ref().read(purchaseOrdersProvider));
+    showLoaded();
 }
 
 void PurchaseOrdersScreen::refilter()
 {
     m_filter.query = query();
-    showRows(filteredOrders(orders(), m_filter, m_values->documents, m_values->contacts, m_values->today), orders());
+    showRows(filteredOrders(records(), m_filter, m_values->documents, m_values->contacts, m_values->today));
 }
 
 } // namespace oz::accounting

@@ -35,8 +35,6 @@ public:
 private:
     void render() override;
     void refilter() override;
-    [[nodiscard]] bool holdsNone() const override { return orders().empty(); }
-    [[nodiscard]] const std::vector<PurchaseOrder> &orders() const;
 
     PurchaseOrdersFilter m_filter;
     std::shared_ptr<PurchaseOrderCellValues> m_values;

@@ -1,6 +1,6 @@
 #include "accounting/src/ui/screens/quotes/quote_columns.h"
 
-#include "accounting/src/domain/day_text.h"
+#include "accounting/src/ui/screens/trade/trade_columns.h"
 
 namespace oz::accounting {
 namespace {
@@ -22,33 +22,14 @@ std::vector<AcColumn<Quote>> quoteColumns(std::shared_ptr<const QuoteCellValues>
     columns.push_back({.label = QStringLiteral("Number"),
                        .cell = [](const Quote &q) { return AcCell::link(q.number).bolder(); },
                        .sortKey = [](const Quote &q) -> AcSortKey { return q.number; }});
-    columns.push_back({.label = QStringLiteral("Customer"),
-                       .flex = 4,
-                       .cell = [values](const Quote &q) {
-                           return AcCell::text(quoteCustomerName(q, values->contacts).value_or(QString()));
-                       },
-                       .sortKey = [values](const Quote &q) -> AcSortKey {
-                           return quoteCustomerName(q, values->contacts).value_or(QString()).toLower();
-                       }});
-    columns.push_back({.label = QStringLiteral("Reference"),
-                       .cell = [](const Quote &q) {
-                           const QString reference = q.reference.value_or(QString());
-                           return reference.isEmpty() ? AcCell{.kind = AcCellKind::muted} : AcCell::muted(reference);
-                       },
-                       .sortKey = [](const Quote &q) -> AcSortKey { return q.reference.value_or(QString()); }});
-    columns.push_back({.label = QStringLiteral("Date"),
-                       .cell = [](const Quote &q) { return AcCell::text(formatDay(q.date.date())); },
-                       .sortKey = [](const Quote &q) -> AcSortKey { return q.date.date(); }});
-    columns.push_back({.label = QStringLiteral("Valid until"),
-                       .cell = [values](const Quote &q) {
-                           if (!q.expiryDate)
-                               return AcCell::dash();
-                           const AcCell cell = AcCell::text(formatDay(q.expiryDate->date()));
-                           return stateOf(q, values->documents) == QuoteState::expired ? cell.warning() : cell;
-                       },
-                       .sortKey = [](const Quote &q) -> AcSortKey {
-                           return q.expiryDate ? AcSortKey(q.expiryDate->date()) : AcSortKey(std::nullopt);
-                       }});
+    columns.push_back(tradeContactColumn<Quote>(QStringLiteral("Customer"), [values](const Quote &q) {
+        return quoteCustomerName(q, values->contacts).value_or(QString());
+    }));
+    columns.push_back(tradeReferenceColumn<Quote>());
+    columns.push_back(tradeDayColumn(&Quote::date));
+    columns.push_back(tradeDeadlineColumn<Quote>(QStringLiteral("Valid until"), &Quote::expiryDate, [values](const Quote &q) {
+        return stateOf(q, values->documents) == QuoteState::expired;
+    }));
     columns.push_back({.label = QStringLiteral("Total"),
                        .numeric = true,
                        .cell = [values](const Quote &q) {

@@ -59,8 +59,7 @@ QuoteEditorScreen::~QuoteEditorScreen()
 QCoro::Task<> QuoteEditorScreen::loadDraft()
 {
     const QuoteEditorStart start = co_await tk::guarded(this, loadQuoteEditor(ref(), m_quoteId));
-    m_defaultTaxCodeId = start.defaults.defaultTaxCodeId;
-    setMoney(start.defaults.settings.money());
+    takeDefaults(start.defaults);
     if (start.bundle)
         fillFrom(*start.bundle);
     else
@@ -198,12 +197,6 @@ QCoro::Task<> QuoteEditorScreen::quotePrice(QuoteLineRow *row)
 
 void QuoteEditorScreen::refreshKind()
 {
-    std::vector<Contact> customers;
-    for (const Contact &contact : lookups().contacts())
-        if (contact.isActive && contact.kind != ContactKind::supplier)
-            customers.push_back(contact);
-    m_contact->setItems(std::move(customers));
-    m_contact->setValue(tradeFind(lookups().contactMap(), m_contactId));
     std::vector<Project> projects;
     for (const Project &project : lookups().projects())
         if (project.status == ProjectStatus::active || project.id == m_projectId)
@@ -215,10 +208,6 @@ void QuoteEditorScreen::refreshKind()
 
 QuoteInput QuoteEditorScreen::input() const
 {
-    std::vector<QuoteRowValues> rows;
-    rows.reserve(lines().size());
-    for (const QuoteLineRow *row : lines())
-        rows.push_back(row->values());
     return {.id = m_quoteId,
             .contactId = m_contactId.value_or(QString()),
             .date = m_quoteDate,
@@ -227,7 +216,7 @@ QuoteInput QuoteEditorScreen::input() const
             .reference = m_referenceText,
             .notes = m_notesText,
             .terms = m_termsText,
-            .lines = quoteLineInputs(rows, money())};
+            .lines = quoteLineInputs(lineTexts(), money())};
 }
 
 void QuoteEditorScreen::renderKind()

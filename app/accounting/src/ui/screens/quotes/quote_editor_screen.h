@@ -80,7 +80,6 @@ private:
     QDate m_quoteDate;
     std::optional<QDate> m_expiryDate;
     QString m_termsText;
-    std::optional<QString> m_defaultTaxCodeId;
 
     AcPickerField<Project> *m_project = nullptr;
     AcDateField *m_quoteDateField = nullptr;

@@ -8,16 +8,12 @@ const TradeLineLook &QuoteLineRow::look()
 {
     static const TradeLineLook look{
         .name = QStringLiteral("quoteLine"),
-        .columns = {{TradeLinePart::number, {.header = QStringLiteral("#"), .fixedWidth = 38, .centred = true}},
-                    {TradeLinePart::item, {.header = QStringLiteral("Item"), .flex = 3}},
-                    {TradeLinePart::description, {.header = QStringLiteral("Description"), .flex = 5}},
-                    {TradeLinePart::quantity, {.header = QStringLiteral("Qty"), .fixedWidth = 70, .alignEnd = true}},
-                    {TradeLinePart::unit, {.header = QStringLiteral("Unit"), .fixedWidth = 64}},
-                    {TradeLinePart::unitPrice, {.header = QStringLiteral("Unit price"), .fixedWidth = 108, .alignEnd = true}},
-                    {TradeLinePart::discount, {.header = QStringLiteral("Disc %"), .fixedWidth = 64, .alignEnd = true}},
-                    {TradeLinePart::tax, {.header = QStringLiteral("Tax"), .fixedWidth = 104}},
-                    {TradeLinePart::amount, {.header = QStringLiteral("Amount"), .fixedWidth = 116, .alignEnd = true}},
-                    {TradeLinePart::remove, {.header = QString(), .fixedWidth = 36}}},
+        .columns = tradeLineColumns({{TradeLinePart::quantity, {.header = QStringLiteral("Qty"), .fixedWidth = 70, .alignEnd = true}},
+                                     {TradeLinePart::unit, {.header = QStringLiteral("Unit"), .fixedWidth = 64}},
+                                     {TradeLinePart::unitPrice, {.header = QStringLiteral("Unit price"), .fixedWidth = 108, .alignEnd = true}},
+                                     {TradeLinePart::discount, {.header = QStringLiteral("Disc %"), .fixedWidth = 64, .alignEnd = true}},
+                                     {TradeLinePart::tax, {.header = QStringLiteral("Tax"), .fixedWidth = 104}},
+                                     {TradeLinePart::amount, {.header = QStringLiteral("Amount"), .fixedWidth = 116, .alignEnd = true}}}),
         .descriptionHint = QStringLiteral("Description or heading"),
         .pickerTitle = QStringLiteral("Item"),
         .priceNotes = true};

@@ -8,10 +8,8 @@
 #include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
-#include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/order_totals_panel.h"
@@ -27,9 +25,7 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
-#include <QLabel>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace oz::accounting {
 namespace {
@@ -47,19 +43,6 @@ QCoro::Task<> markReviewed(QWidget *context, tk::Ref ref, QString quoteId, QStri
     QCoro::Task<bool> run = runGuarded(context, markQuoteLineReviewed(std::move(ref), std::move(quoteId), std::move(lineId)),
                                        QStringLiteral("Marked reviewed"));
     (void)co_await tk::guarded(context, std::move(run));
-}
-
-QWidget *quoteNotesPanel(const Quote &quote)
-{
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(space::k6);
-    if (quote.notes)
-        column->addWidget(acParagraph(QStringLiteral("quoteNotes"), *quote.notes, [] { return AcText::amount(); }));
-    if (quote.terms)
-        column->addWidget(acParagraph(QStringLiteral("quoteTerms"), *quote.terms, &AcText::muted));
-    return new AcPanel({.title = QStringLiteral("Notes & terms"), .child = body});
 }
 
 } // namespace
@@ -169,7 +152,12 @@ QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
                                       .lineTasks = lineTasks(bundle)},
                                      actions);
     auto *totals = new OrderTotalsPanel({.subtotal = bundle.quote.subtotalMinor, .tax = bundle.quote.taxMinor, .taxLabel = taxLabel}, money);
-    return linesAndTotals(lines, bundle.quote.notes || bundle.quote.terms ? quoteNotesPanel(bundle.quote) : nullptr, totals);
+    const Quote &quote = bundle.quote;
+    QWidget *notes = quote.notes || quote.terms ? notesPanel(QStringLiteral("Notes & terms"),
+                                                             {{QStringLiteral("quoteNotes"), quote.notes, &AcText::amount},
+                                                              {QStringLiteral("quoteTerms"), quote.terms, &AcText::muted}})
+                                                : nullptr;
+    return linesAndTotals(lines, notes, totals);
 }
 
 } // namespace oz::accounting

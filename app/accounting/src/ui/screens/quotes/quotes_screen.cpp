@@ -5,6 +5,7 @@
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/screens/quotes/generate_quote_dialog.h"
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
@@ -18,12 +19,6 @@
 
 namespace oz::accounting {
 namespace {
-
-const std::vector<Quote> &noQuotes()
-{
-    static const std::vector<Quote> none;
-    return none;
-}
 
 std::vector<AcTabItem<std::optional<QuoteState>>> quoteStateTabs()
 {
@@ -64,10 +59,7 @@ std::vector<AcKpi> quoteKpis(const QuoteFigures &figures, const Money &money, bo
          .note = QString::number(figures.won) + QStringLiteral(" of ") +
                  quoteCountNote(figures.decided, QStringLiteral("decided quote"))}};
     if (loading)
-        for (AcKpi &kpi : kpis) {
-            kpi.loading = true;
-            kpi.tone = AcTone::neutral;
-        }
+        tradeFiguresLoading(kpis);
     return kpis;
 }
 
@@ -86,7 +78,7 @@ QuotesScreen::QuotesScreen(tk::Ref ref, QWidget *parent)
                    .noMatchName = QStringLiteral("noMatches"),
                    .exportName = QStringLiteral("exportQuotes"),
                    .exportFile = QStringLiteral("quotes")},
-                  parent),
+                  quotesProvider, parent),
       m_values(std::make_shared<QuoteCellValues>())
 {
     m_stateTabs = new AcTabs<std::optional<QuoteState>>(quoteStateTabs(),
@@ -108,19 +100,15 @@ QuotesScreen::QuotesScreen(tk::Ref ref, QWidget *parent)
                .key = [](const Quote &quote) { return quote.id; }},
               QStringLiteral("quotesTable"));
 
-    auto *generate = acButton(QStringLiteral("Generate from tasks"), ButtonRole::secondary,
-                                  [this] { tk::launch(this, generateFromTasks()); });
-    generate->setObjectName(QStringLiteral("generateQuote"));
-    generate->setKitIcon(acKitIcon(AcIcon::sparkle));
-    auto *create = acButton(QStringLiteral("New quote"), ButtonRole::primary, [this] { (void)openNewQuote(this); });
-    create->setObjectName(QStringLiteral("newQuote"));
-    create->setKitIcon(acKitIcon(AcIcon::plus));
+    auto *generate = tradeButton(QStringLiteral("generateQuote"), QStringLiteral("Generate from tasks"), ButtonRole::secondary, AcIcon::sparkle,
+                                 [this] { tk::launch(this, generateFromTasks()); });
+    auto *create = tradeButton(QStringLiteral("newQuote"), QStringLiteral("New quote"), ButtonRole::primary, AcIcon::plus,
+                               [this] { (void)openNewQuote(this); });
     layOut({generate, create}, nullptr, {m_stateTabs});
 
     m_stateTabs->setSelected(m_filter.state);
-    this->ref().watch(quotesProvider, this, [this](const auto &) { render(); });
     this->ref().watch(documentsProvider(true), this, [this](const auto &) { render(); });
-    this->ref().watch(moneyProvider, this, [this](const auto &) { render(); });
+    followList();
 }
 
 QuotesScreen::~QuotesScreen() = default;
@@ -137,30 +125,23 @@ void QuotesScreen::setState(std::optional<QuoteState> state)
     refilter();
 }
 
-const std::vector<Quote> &QuotesScreen::quotes() const
-{
-    const auto &loaded = ref().read(quotesProvider);
-    return loaded.value() ? *loaded.value() : noQuotes();
-}
-
 void QuotesScreen::render()
 {
     const auto &sales = ref().read(documentsProvider(true));
-    const std::vector<Quote> &all = quotes();
-    m_values->money = ref().read(moneyProvider);
+    m_values->money = money();
     m_values->contacts = lookups().contactMap();
     m_values->documents = sales.value() ? salesDocumentMap(*sales.value()) : SalesDocumentMap();
-    const bool loading = !ref().read(quotesProvider).value() || !sales.value();
-    figures()->setItems(quoteKpis(quoteFigures(all, m_values->documents, today()), m_values->money, loading,
+    const bool loading = !listLoaded() || !sales.value();
+    figures()->setItems(quoteKpis(quoteFigures(records(), m_values->documents, today()), m_values->money, loading,
                                   [this](QuoteState state) { setState(state); }));
     refilter();
-    showLoaded(ref().read(quotesProvider));
+    showLoaded();
 }
 
 void QuotesScreen::refilter()
 {
     m_filter.query = query();
-    showRows(filteredQuotes(quotes(), m_filter, m_values->documents, m_values->contacts), quotes());
+    showRows(filteredQuotes(records(), m_filter, m_values->documents, m_values->contacts));
 }
 
 QCoro::Task<> QuotesScreen::generateFromTasks()

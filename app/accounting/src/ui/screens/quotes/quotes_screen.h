@@ -35,8 +35,6 @@ public:
 private:
     void render() override;
     void refilter() override;
-    [[nodiscard]] bool holdsNone() const override { return quotes().empty(); }
-    [[nodiscard]] const std::vector<Quote> &quotes() const;
     QCoro::Task<> generateFromTasks();
 
     QuotesFilter m_filter;

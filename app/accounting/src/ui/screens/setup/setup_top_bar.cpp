@@ -1,7 +1,7 @@
 #include "accounting/src/ui/screens/setup/setup_top_bar.h"
 
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_dark_icon_button.h"
+#include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "core/theme/theme_tokens.h"
@@ -43,9 +43,9 @@ SetupTopBar::SetupTopBar(std::function<void()> onBack, QWidget *parent) : QWidge
     setObjectName(QStringLiteral("setupTopBar"));
     setFixedHeight(kHeight);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 0, 16, 0);
+    row->setContentsMargins(space::k10, 0, space::k16, 0);
     row->setSpacing(0);
-    auto *back = new AcDarkIconButton(AcIcon::arrowLeft, QStringLiteral("Return to ozmira workspace"), {.iconSide = 18}, std::move(onBack));
+    auto *back = acDarkIconButton(AcIcon::arrowLeft, QStringLiteral("Return to ozmira workspace"), {.iconSide = 18}, std::move(onBack));
     back->setObjectName(QStringLiteral("setupBack"));
     row->addWidget(back);
     row->addSpacing(space::k10);

@@ -8,6 +8,7 @@
 #include "accounting/src/ui/kit/ac_load_failure.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_panel.h"
+#include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_split.h"
@@ -200,8 +201,27 @@ void TradeEditor::refreshChoices()
     refreshLineChoices();
     if (m_currency)
         m_currency->setText(m_money.code());
+    if (m_contact) {
+        m_contact->setItems(offeredContacts());
+        m_contact->setValue(shownContact());
+    }
     refreshKind();
     render();
+}
+
+std::optional<Contact> TradeEditor::shownContact() const
+{
+    return tradeFind(m_lookups.contactMap(), m_contactId);
+}
+
+std::vector<Contact> TradeEditor::offeredContacts() const
+{
+    const ContactKind other = m_kind.purchase ? ContactKind::customer : ContactKind::supplier;
+    std::vector<Contact> offered;
+    for (const Contact &contact : m_lookups.contacts())
+        if (contact.isActive && contact.kind != other)
+            offered.push_back(contact);
+    return offered;
 }
 
 AcTextField *TradeEditor::makeReferenceField(const QString &label)

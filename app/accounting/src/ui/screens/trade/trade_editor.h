@@ -15,6 +15,7 @@
 //   class QuoteEditorScreen final : public TradeEditorOf<QuoteLineRow, QuoteInput> { … };
 #include "accounting/src/domain/editor_draft.h"
 #include "accounting/src/domain/money.h"
+#include "accounting/src/intents/trade_editor_intents.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
 #include "accounting/src/ui/kit/ac_line_items.h"
@@ -90,7 +91,12 @@ protected:
 
     [[nodiscard]] const tk::Ref &ref() const { return m_ref; }
     [[nodiscard]] const Money &money() const { return m_money; }
-    void setMoney(const Money &money) { m_money = money; }
+    // What the editor opened with: the books' currency, and the tax code a new line starts with.
+    void takeDefaults(const TradeEditorDefaults &defaults)
+    {
+        m_money = defaults.settings.money();
+        m_defaultTaxCodeId = defaults.defaultTaxCodeId;
+    }
     [[nodiscard]] const Lookups &lookups() const { return m_lookups; }
     [[nodiscard]] TradeKind &kind() { return m_kind; }
     [[nodiscard]] const TradeKind &kind() const { return m_kind; }
@@ -108,6 +114,9 @@ protected:
     [[nodiscard]] AcTextField *makeReferenceField(const QString &label);
     [[nodiscard]] AcTextField *makeNotesField(const QString &label);
     [[nodiscard]] AcTextField *makeCurrencyField();
+    // The contacts the picker offers: the active ones but those only of the other side (a
+    // supplier on a sale, a customer on a purchase).
+    [[nodiscard]] std::vector<Contact> offeredContacts() const;
 
     // Reads the draft (a stored one, or the kind's defaults) and makes its rows.
     [[nodiscard]] virtual QCoro::Task<> loadDraft() = 0;
@@ -120,6 +129,8 @@ protected:
     // What the books' lists changed: the rows' choices, and the kind's fields'.
     virtual void refreshLineChoices() = 0;
     virtual void refreshKind() = 0;
+    // The contact the picker shows: the chosen one as the books list it.
+    [[nodiscard]] virtual std::optional<Contact> shownContact() const;
     virtual void renderKind() = 0;
     // The line panel's subtitle after "3 lines": the kind's note unless the kind says more.
     [[nodiscard]] virtual QString linesNote(const QString &tax) const;
@@ -144,6 +155,7 @@ protected:
 
     // What every kind's draft has, as the form holds it, and its fields once the form shows.
     std::optional<QString> m_contactId;
+    std::optional<QString> m_defaultTaxCodeId;
     QString m_referenceText;
     QString m_notesText;
     AcPickerField<Contact> *m_contact = nullptr;
@@ -202,6 +214,15 @@ public:
     [[nodiscard]] EditorDraft<Value> draft() const { return {.draft = input(), .original = m_opened}; }
 
     [[nodiscard]] const std::vector<Row *> &lines() const { return m_lines; }
+    // What each row holds, in order.
+    [[nodiscard]] auto lineTexts() const
+    {
+        std::vector<decltype(std::declval<const Row &>().texts())> texts;
+        texts.reserve(m_lines.size());
+        for (const Row *row : m_lines)
+            texts.push_back(row->texts());
+        return texts;
+    }
 
     // Picks `product` on `row` as its item field does: the kind fills the line from it. None
     // clears it, and the price no longer follows quotes.

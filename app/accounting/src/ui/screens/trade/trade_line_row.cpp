@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 namespace oz::accounting {
 namespace {
@@ -60,6 +61,16 @@ std::vector<T> activeOnes(const std::vector<T> &all)
 }
 
 } // namespace
+
+std::vector<TradeLineColumn> tradeLineColumns(std::vector<TradeLineColumn> figures)
+{
+    std::vector<TradeLineColumn> columns{{TradeLinePart::number, {.header = QStringLiteral("#"), .fixedWidth = 38, .centred = true}},
+                                         {TradeLinePart::item, {.header = QStringLiteral("Item"), .flex = 3}},
+                                         {TradeLinePart::description, {.header = QStringLiteral("Description"), .flex = 5}}};
+    columns.insert(columns.end(), std::make_move_iterator(figures.begin()), std::make_move_iterator(figures.end()));
+    columns.push_back({TradeLinePart::remove, {.header = QString(), .fixedWidth = 36}});
+    return columns;
+}
 
 std::vector<AcGridColumn> TradeLineLook::gridColumns() const
 {

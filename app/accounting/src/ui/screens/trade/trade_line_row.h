@@ -60,6 +60,10 @@ struct TradeLineColumn {
     AcGridColumn column;
 };
 
+// A line's columns: its number, item and description, the kind's `figures` in order, and its
+// Remove button.
+[[nodiscard]] std::vector<TradeLineColumn> tradeLineColumns(std::vector<TradeLineColumn> figures);
+
 struct TradeLineLook {
     // "quoteLine": the row is "quoteLineRow", its parts "quoteLineNumber", "quoteLineDescription"…
     QString name;

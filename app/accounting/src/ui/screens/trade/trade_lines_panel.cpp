@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -51,7 +52,7 @@ std::vector<AcGridColumn> tradeLinesColumns(std::vector<AcGridColumn> figures, c
 QLabel *tradeLineText(const QString &name, const QString &text, bool end, std::function<AcTextStyle()> style)
 {
     QLabel *label = acLabel(name, text, std::move(style));
-    label->setContentsMargins(10, 0, 10, 0);
+    label->setContentsMargins(space::k10, 0, space::k10, 0);
     if (end)
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
@@ -72,7 +73,7 @@ QWidget *tradeLineDescription(const std::optional<QString> &description, const s
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(10, 8, 10, 8);
+    column->setContentsMargins(space::k10, space::k8, space::k10, space::k8);
     column->addWidget(label);
     return box;
 }

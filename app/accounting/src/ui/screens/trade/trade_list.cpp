@@ -1,6 +1,7 @@
 #include "accounting/src/ui/screens/trade/trade_list.h"
 
 #include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 #include "accounting/src/ui/kit/ac_empty_state.h"
 #include "accounting/src/ui/kit/ac_filter_bar.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
@@ -87,10 +88,8 @@ TradeList::TradeList(tk::Ref ref, TradeListLook look, QWidget *parent)
 
 void TradeList::layOut(std::vector<QWidget *> actions, QWidget *above, std::vector<QWidget *> tabs)
 {
-    auto *exportButton = acButton(QStringLiteral("Export"), ButtonRole::secondary,
-                                      [this] { tk::launch(this, exportCsv(this, m_look.exportFile, exportRows())); });
-    exportButton->setObjectName(m_look.exportName);
-    exportButton->setKitIcon(acKitIcon(AcIcon::document));
+    auto *exportButton = tradeButton(m_look.exportName, QStringLiteral("Export"), ButtonRole::secondary, AcIcon::document,
+                                     [this] { tk::launch(this, exportCsv(this, m_look.exportFile, exportRows())); });
     actions.insert(actions.begin(), exportButton);
     m_header = new AcPageHeader({.title = m_look.title, .subtitle = m_look.subtitle, .actions = std::move(actions)});
     auto *filters = new AcFilterBar(std::move(tabs), m_search);
@@ -112,6 +111,16 @@ void TradeList::showEmpty(bool noneInBooks)
 {
     m_none->setVisible(noneInBooks);
     m_noMatch->setVisible(!noneInBooks);
+}
+
+void tradeFiguresLoading(std::vector<AcKpi> &kpis)
+{
+    for (AcKpi &kpi : kpis) {
+        kpi.value.clear();
+        kpi.note.reset();
+        kpi.loading = true;
+        kpi.tone = AcTone::neutral;
+    }
 }
 
 } // namespace oz::accounting

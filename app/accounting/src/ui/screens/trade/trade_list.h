@@ -6,17 +6,21 @@
 // hold none yet or none match. The tab or the search changing redraws only the rows, from what
 // the last render kept.
 //
-// A kind's page derives from TradeListOf<Record>, gives its TradeListLook, makes its table and
-// calls layOut() in its constructor:
+// A kind's page derives from TradeListOf<Record> over its list's provider, gives its
+// TradeListLook, makes its table, calls layOut() and, last in its constructor, followList():
 //
 //   class QuotesScreen final : public TradeListOf<Quote> { … };
+#include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
+#include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/kit/ac_icon.h"
+#include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_table.h"
 
 #include <toolkit/state/ref.h>
+#include <toolkit/state/stream_provider.h>
 
 #include <QListView>
 #include <QString>
@@ -29,7 +33,6 @@
 
 namespace oz::accounting {
 
-class AcKpiStrip;
 class AcPageHeader;
 class AcSearchField;
 
@@ -50,6 +53,9 @@ struct TradeListLook {
     QString exportName;
     QString exportFile;
 };
+
+// A list's figures while it loads: no values, no tones.
+void tradeFiguresLoading(std::vector<AcKpi> &kpis);
 
 class TradeList : public QWidget
 {
@@ -78,6 +84,8 @@ protected:
 
     [[nodiscard]] const tk::Ref &ref() const { return m_ref; }
     [[nodiscard]] const Lookups &lookups() const { return *m_lookups; }
+    // The books' currency, followed by followList().
+    [[nodiscard]] Money money() const { return m_ref.read(moneyProvider); }
     // The search as typed, lower-cased.
     [[nodiscard]] const QString &query() const { return m_query; }
     // What the table shows in place of no rows; taken over by the table.
@@ -117,7 +125,28 @@ public:
     [[nodiscard]] AcTable<Record> *table() const { return m_table; }
 
 protected:
-    TradeListOf(tk::Ref ref, TradeListLook look, QWidget *parent) : TradeList(std::move(ref), std::move(look), parent) {}
+    using Provider = tk::StreamProvider<std::vector<Record>>;
+
+    TradeListOf(tk::Ref ref, TradeListLook look, Provider provider, QWidget *parent)
+        : TradeList(std::move(ref), std::move(look), parent), m_provider(std::move(provider))
+    {
+    }
+
+    // The whole list, empty until it has loaded.
+    [[nodiscard]] const std::vector<Record> &records() const
+    {
+        static const std::vector<Record> none;
+        const auto &loaded = ref().read(m_provider);
+        return loaded.value() ? *loaded.value() : none;
+    }
+    [[nodiscard]] bool listLoaded() const { return ref().read(m_provider).value() != nullptr; }
+
+    // Renders now, and again whenever the list or the books' currency changes.
+    void followList()
+    {
+        ref().watch(m_provider, this, [this](const auto &) { render(); });
+        ref().watch(moneyProvider, this, [this](const auto &) { render(); });
+    }
 
     // The kind's table, named `name`, showing the list's empty states while it lists nothing.
     AcTable<Record> *makeTable(std::vector<AcColumn<Record>> columns, AcTableOptions<Record> options, const QString &name)
@@ -128,25 +157,26 @@ protected:
         return m_table;
     }
 
-    // Lists `rows` out of `all`, the whole list the tabs and the search chose from.
-    void showRows(std::vector<Record> rows, const std::vector<Record> &all)
+    // Lists `rows`, what the tabs and the search chose out of records().
+    void showRows(std::vector<Record> rows)
     {
         m_table->setRows(std::move(rows));
-        showEmpty(all.empty());
+        showEmpty(records().empty());
     }
 
     // The cells are drawn again (the contacts, the money, the documents beside may have changed
     // them), and the body follows the list's load.
-    template<class T>
-    void showLoaded(const tk::AsyncValue<T> &loaded)
+    void showLoaded()
     {
         m_table->body()->viewport()->update();
-        body()->render(loaded, [this](const auto &) { return m_table; });
+        body()->render(ref().read(m_provider), [this](const auto &) { return m_table; });
     }
 
     [[nodiscard]] bool listsNothing() const override { return m_table->rows().empty(); }
+    [[nodiscard]] bool holdsNone() const override { return records().empty(); }
 
 private:
+    Provider m_provider;
     AcTable<Record> *m_table = nullptr;
 };
 

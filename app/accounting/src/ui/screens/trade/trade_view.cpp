@@ -3,6 +3,8 @@
 #include "accounting/src/domain/tax_regimes.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
+#include "accounting/src/ui/kit/ac_label.h"
+#include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_side_column_row.h"
@@ -14,6 +16,7 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
+#include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -101,6 +104,22 @@ QWidget *tradeTopAligned(QWidget *child)
 
 } // namespace
 
+QWidget *TradeView::notesPanel(const QString &title, const std::vector<TradeNote> &notes)
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(space::k6);
+    for (const TradeNote &note : notes)
+        if (note.text) {
+            QLabel *text = acParagraph(note.name, QString(), note.style);
+            text->setTextFormat(Qt::PlainText);
+            text->setText(*note.text);
+            column->addWidget(text);
+        }
+    return new AcPanel({.title = title, .child = body});
+}
+
 QWidget *TradeView::linesAndTotals(QWidget *lines, QWidget *notes, QWidget *totals)
 {
     auto *holder = new QWidget;
@@ -111,16 +130,6 @@ QWidget *TradeView::linesAndTotals(QWidget *lines, QWidget *notes, QWidget *tota
     column->addWidget(new AcSplit(tradeTopAligned(notes), tradeTopAligned(totals)));
     column->addStretch(1);
     return holder;
-}
-
-RoleButton *TradeView::headerButton(const QString &objectName, const QString &text, ButtonRole kind, std::optional<AcIcon> icon,
-                                  std::function<void()> onPressed, bool busy)
-{
-    auto *button = acButton(text, kind, std::move(onPressed));
-    button->setObjectName(objectName);
-    button->setKitIcon(acKitIcon(icon));
-    button->setBusy(busy);
-    return button;
 }
 
 void TradeView::run(const QString &action, QCoro::Task<bool> task, bool closeOnSuccess)

@@ -12,8 +12,8 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_async.h"
-#include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_icon.h"
+#include "accounting/src/ui/kit/ac_text.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 
 #include <toolkit/state/family.h>
 #include <toolkit/state/ref.h>
@@ -34,6 +34,13 @@ namespace oz::accounting {
 
 class AcPageHeader;
 struct BookSettings;
+
+// One of a document's own texts on its page: its notes, its terms.
+struct TradeNote {
+    QString name;
+    std::optional<QString> text;
+    std::function<AcTextStyle()> style;
+};
 
 class TradeView : public QWidget
 {
@@ -65,12 +72,12 @@ protected:
     // column beside its `facts`, `factsWidth` wide, each scrolling on its own; on a phone the
     // main column comes first.
     [[nodiscard]] static QWidget *pageBody(const std::vector<QWidget *> &top, QWidget *main, QWidget *facts, int factsWidth);
+    // The document's texts under `title`, each wrapped and shown as typed (never read as markup),
+    // 6 apart; those it lacks are left out.
+    [[nodiscard]] static QWidget *notesPanel(const QString &title, const std::vector<TradeNote> &notes);
     // The lines' column: `lines` over the notes (none: the room is left empty) beside the totals.
     [[nodiscard]] static QWidget *linesAndTotals(QWidget *lines, QWidget *notes, QWidget *totals);
 
-    // A button of the page's header.
-    [[nodiscard]] static RoleButton *headerButton(const QString &objectName, const QString &text, ButtonRole kind,
-                                                std::optional<AcIcon> icon, std::function<void()> onPressed, bool busy = false);
     // Whether the header action `action` runs now.
     [[nodiscard]] bool isRunning(const QString &action) const { return m_running.contains(action); }
     // Runs a header action once at a time, its button busy meanwhile; a task that answers true

@@ -4,7 +4,7 @@
 #include "accounting/src/ui/kit/ac_choice_list.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_field_button.h"
-#include "accounting/src/ui/kit/ac_inline_icon_button.h"
+#include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/screens/journals_screen/journal_account_checklist.h"

@@ -14,6 +14,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <utility>
 
 namespace oz::accounting {
 namespace {
@@ -202,6 +203,22 @@ TEST_F(QuoteViewTest, ASupersededQuoteShowsOnlyItsBannerAndOpensTheLatestInItsPl
     view = openView("q3");
     EXPECT_TRUE(view->findChild<AcBanner *>("expiredBanner"));
     shoot("q3", "expired");
+}
+
+TEST_F(QuoteViewTest, NotesAndTermsShowAsTypedNeverAsMarkup)
+{
+    QJsonObject quote = quoteRow("q1", "Q-1");
+    quote["notes"] = "<b>Rush</b> & <i>fragile</i>";
+    quote["terms"] = "50% on order <br> rest on delivery";
+    books.answer("quotes.load", bundleJson(quote, {storedLine("l1", "Banner", 1, 10'000)}));
+    QuoteViewScreen *view = openView("q1");
+    for (const auto &[name, typed] : {std::pair{"quoteNotes", "<b>Rush</b> & <i>fragile</i>"},
+                                      std::pair{"quoteTerms", "50% on order <br> rest on delivery"}}) {
+        const auto *label = view->findChild<QLabel *>(QString::fromLatin1(name));
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->text(), typed);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+    }
 }
 
 TEST_F(QuoteViewTest, DeletingFromThePageClosesIt)

@@ -6,6 +6,9 @@
 #include "accounting/src/ui/screens/trade/trade_list.h"
 #include "tests/app/accounting/ui/screens/documents/documents_fixture.h"
 #include "tests/support/wait_for.h"
+#include "toolkit/async/stream_controller.h"
+
+#include <toolkit/state/stream_provider.h>
 
 #include <QLineEdit>
 #include <QListView>
@@ -24,11 +27,20 @@ struct Listed {
     friend bool operator==(const Listed &, const Listed &) = default;
 };
 
+// The list the page follows: each test sends it once its page is open.
+tk::StreamController<std::vector<Listed>> &listedSource()
+{
+    static tk::StreamController<std::vector<Listed>> source(tk::StreamKind::Broadcast);
+    return source;
+}
+
+const tk::StreamProvider<std::vector<Listed>> listedProvider{[](tk::Ref) { return listedSource().stream(); }};
+
 // A section's list of its own records, as a kind's page is made on the frame.
 class ListedScreen final : public TradeListOf<Listed>
 {
 public:
-    ListedScreen(tk::Ref ref, std::vector<Listed> all)
+    explicit ListedScreen(tk::Ref ref)
         : TradeListOf(std::move(ref),
                       {.name = QStringLiteral("listedScreen"),
                        .title = QStringLiteral("Listed"),
@@ -39,8 +51,7 @@ public:
                        .noMatchName = QStringLiteral("noMatchingListed"),
                        .exportName = QStringLiteral("exportListed"),
                        .exportFile = QStringLiteral("listed")},
-                      nullptr),
-          m_all(std::move(all))
+                      listedProvider, nullptr)
     {
         const Money money(QStringLiteral("AED"), 2);
         makeTable({{.label = QStringLiteral("Number"), .cell = [](const Listed &row) { return AcCell::text(row.number); }},
@@ -49,7 +60,7 @@ public:
                     .cell = [money](const Listed &row) { return AcCell::amount(money, row.amountMinor); }}},
                   {.noun = QStringLiteral("record"), .key = [](const Listed &row) { return row.number; }}, QStringLiteral("listedTable"));
         layOut({}, nullptr, {});
-        render();
+        followList();
     }
 
     [[nodiscard]] std::vector<AcCsvRow> exportRows() const override { return {}; }
@@ -58,19 +69,16 @@ private:
     void render() override
     {
         refilter();
-        showLoaded(tk::AsyncValue<std::vector<Listed>>::data(m_all));
+        showLoaded();
     }
     void refilter() override
     {
         std::vector<Listed> shown;
-        std::copy_if(m_all.begin(), m_all.end(), std::back_inserter(shown), [this](const Listed &row) {
+        std::copy_if(records().begin(), records().end(), std::back_inserter(shown), [this](const Listed &row) {
             return row.number.toLower().contains(query()) || row.name.toLower().contains(query());
         });
-        showRows(std::move(shown), m_all);
+        showRows(std::move(shown));
     }
-    [[nodiscard]] bool holdsNone() const override { return m_all.empty(); }
-
-    std::vector<Listed> m_all;
 };
 
 std::vector<Listed> manyListed(int count)
@@ -88,8 +96,9 @@ class TradeListTest : public documents_test::DocumentsFixture
 protected:
     ListedScreen *open(std::vector<Listed> rows)
     {
-        auto *screen = new ListedScreen(container.ref(), std::move(rows));
+        auto *screen = new ListedScreen(container.ref());
         show(screen);
+        listedSource().add(std::move(rows));
         oz::test::runUntilIdle();
         return screen;
     }

@@ -1,0 +1,18 @@
+#pragma once
+// A button of a trade page's header, named for tests and finding, with its icon.
+//
+//   auto *create = tradeButton(QStringLiteral("newQuote"), QStringLiteral("New quote"), ButtonRole::primary, AcIcon::plus, [this] { … });
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_icon.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace oz::accounting {
+
+[[nodiscard]] RoleButton *tradeButton(const QString &objectName, const QString &text, ButtonRole role, std::optional<AcIcon> icon,
+                                      std::function<void()> onPressed, bool busy = false);
+
+} // namespace oz::accounting

@@ -1,0 +1,66 @@
+#pragma once
+// The columns the trade lists share (Sales and Purchases, Quotes, Purchase orders), over a
+// record with its `reference`: the contact's name, the reference, a day, and a later day that
+// may be passed (due, valid until, required by).
+//
+//   columns.push_back(tradeDeadlineColumn<Quote>("Valid until", &Quote::expiryDate, [values](const Quote &q) { … }));
+#include "accounting/src/domain/day_text.h"
+#include "accounting/src/ui/kit/ac_column.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace oz::accounting {
+
+// The contact's name under `label`, sorted whatever its case.
+template<class Record>
+AcColumn<Record> tradeContactColumn(const QString &label, std::function<QString(const Record &)> name)
+{
+    return {.label = label,
+            .flex = 4,
+            .cell = [name](const Record &record) { return AcCell::text(name(record)); },
+            .sortKey = [name](const Record &record) -> AcSortKey { return name(record).toLower(); }};
+}
+
+// The reference, muted; an empty cell without one.
+template<class Record>
+AcColumn<Record> tradeReferenceColumn()
+{
+    return {.label = QStringLiteral("Reference"),
+            .cell = [](const Record &record) {
+                const QString reference = record.reference.value_or(QString());
+                return reference.isEmpty() ? AcCell{.kind = AcCellKind::muted} : AcCell::muted(reference);
+            },
+            .sortKey = [](const Record &record) -> AcSortKey { return record.reference.value_or(QString()); }};
+}
+
+// The day the record is dated.
+template<class Record>
+AcColumn<Record> tradeDayColumn(QDateTime Record::*day)
+{
+    return {.label = QStringLiteral("Date"),
+            .cell = [day](const Record &record) { return AcCell::text(formatDay((record.*day).date())); },
+            .sortKey = [day](const Record &record) -> AcSortKey { return (record.*day).date(); }};
+}
+
+// A day by which something is due: a dash without one, in the warning's colour once `passed`.
+template<class Record>
+AcColumn<Record> tradeDeadlineColumn(const QString &label, std::optional<QDateTime> Record::*day, std::function<bool(const Record &)> passed)
+{
+    return {.label = label,
+            .cell = [day, passed](const Record &record) {
+                if (!(record.*day))
+                    return AcCell::dash();
+                const AcCell cell = AcCell::text(formatDay((record.*day)->date()));
+                return passed(record) ? cell.warning() : cell;
+            },
+            .sortKey = [day](const Record &record) -> AcSortKey {
+                return record.*day ? AcSortKey((record.*day)->date()) : AcSortKey(std::nullopt);
+            }};
+}
+
+} // namespace oz::accounting
