@@ -5,7 +5,9 @@
 // less than a third of the window, a dialog or sheet smaller than its content while the window
 // has room for it, a control outside the window or under a toast, and a view that lost room to
 // the menu bar. Each finding names the widget by its object name (the nearest named ancestor
-// and the class, for a widget without one) and the text concerned.
+// and the class, for a widget without one) and the text concerned. The text of a one-line input
+// is not read: an input shows the part of a long text around its caret and scrolls to the rest,
+// as the task panel's name field does with a long name.
 //
 //   LayoutCheck check({.asksEliding = ..., .isToast = ...});
 //   for (const LayoutFinding &finding : check.inspect(*window)) ADD_FAILURE() << finding.line();

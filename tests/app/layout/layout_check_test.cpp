@@ -18,16 +18,34 @@
 #include "core/args/stock_entry_args.h"
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
+#include "core/models/progress_log.h"
 #include "core/app_routes/workspace_host.h"
 #include "tests/app/core/testing/printer_json.h"
 
 #include <toolkit/json/json_document.h>
 #include <toolkit/navigation/navigator.h>
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 namespace oz::test {
 namespace {
+
+// A stage of a long project's history held up by its client, as its page shows one.
+ProgressLog sampleProgressLog()
+{
+    ProgressLog log;
+    log.id = QStringLiteral("log-1");
+    log.projectId = QStringLiteral("p2");
+    log.status = Status::production;
+    log.description = QStringLiteral("Artwork for the ground-floor windows approved by the client after the third round of "
+                                     "changes; the frosted band waits for the landlord's sign-off before it is printed");
+    log.dueDate = DateTime::fromQDateTime(QDateTime(QDate(2026, 12, 24), QTime(17, 0), QTimeZone::utc()));
+    log.startDate = DateTime::fromQDateTime(QDateTime(QDate(2026, 11, 2), QTime(9, 0), QTimeZone::utc()));
+    log.issue = ProgressIssue::delay;
+    return log;
+}
 
 Printer samplePrinter()
 {
@@ -62,6 +80,8 @@ std::vector<Screen> screens()
         {"project_details", routes::kDesktopDesignProjectDetails, {}, kAdminRole, project},
         {"add_progress", routes::kProjectsAddProgress, {}, kAdminRole,
          [] { return std::any(AddProjectProgressArgs{.projectId = QStringLiteral("p1"), .progressLog = std::nullopt}); }},
+        {"add_progress_view", routes::kProjectsAddProgressView, {}, kAdminRole,
+         [] { return std::any(AddProjectProgressArgs{.projectId = QStringLiteral("p2"), .progressLog = sampleProgressLog()}); }},
         {"create_task", routes::kDesktopDesignCreateTask, {}, kAdminRole,
          [] { return std::any(CreateTaskArgs{QStringLiteral("p1")}); }},
         {"invite_member", routes::kInviteMember, {}, kAdminRole},
@@ -76,6 +96,7 @@ std::vector<Screen> screens()
         {"task", routes::kTask, {}, kProductionRole, task},
         {"design_task_details", routes::kDesktopDesignTaskDetails, {}, kAdminRole, task},
         {"materials", routes::kMaterials, {}, kProductionRole},
+        {"barcode_scan_in", routes::kBarcodeScanIn, {}, kProductionRole},
         {"stock_in_entry", routes::kStockInEntry, {}, kProductionRole, [] { return std::any(StockEntryArgs{}); }},
         {"barcode_export", routes::kBarcodeExport, {}, kProductionRole,
          [] { return std::any(ExportBarcodesArgs{{QStringLiteral("MAT-1"), QStringLiteral("MAT-2")}}); }},
@@ -90,11 +111,9 @@ std::vector<Screen> screens()
     return all;
 }
 
-// Routes the check does not open, and why.
-const std::map<QString, QString> kNotOpened = {
-    {routes::kAccounting, QStringLiteral("the accounting module runs its own screens' checks")},
-    {routes::kBarcodeScanIn, QStringLiteral("the page opens the camera at once")},
-    {routes::kProjectsAddProgressView, QStringLiteral("the page needs a progress log record to show")},
+// Routes another file of the check opens, and how.
+const std::map<QString, QString> kOpenedElsewhere = {
+    {routes::kAccounting, QStringLiteral("books_layout_test.cpp opens each section over books on loopback")},
 };
 
 class EveryScreen : public testing::TestWithParam<Screen>
@@ -107,7 +126,7 @@ TEST(LayoutCheck, OpensEveryRouteOfTheTable)
     for (const Screen &screen : screens())
         opened.insert(screen.route);
     for (const routes::RouteEntry &entry : routes::routeTable())
-        EXPECT_TRUE(opened.contains(entry.name) || kNotOpened.contains(entry.name))
+        EXPECT_TRUE(opened.contains(entry.name) || kOpenedElsewhere.contains(entry.name))
             << entry.name.toStdString() << " is opened by no row of the check";
 }
 

@@ -69,6 +69,11 @@ void inspectAndSnapshot(ShopWindow &window, const QString &picture, std::set<Lay
 {
     const std::set<LayoutFinding> here = LayoutCheck(shopRules(window)).inspect(*window.app);
     found.insert(here.begin(), here.end());
+    // A page whose least width is more than the window was asked for holds the window wide:
+    // the user cannot make it narrower, and its phone layout never shows.
+    if (window.app->width() != window.askedWidth())
+        found.insert({.rule = QStringLiteral("holds-window-wide"), .objectName = window.app->objectName(),
+                      .text = QStringLiteral("%1 px wide when asked for %2").arg(window.app->width()).arg(window.askedWidth())});
     EXPECT_FALSE(snapshot(window.app.get(), QStringLiteral("layout/") + picture).isEmpty());
     // A menu is a window of its own: its picture stands beside the window's.
     if (QWidget *popup = QApplication::activePopupWidget()) {

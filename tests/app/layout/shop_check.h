@@ -38,7 +38,8 @@ inline const QString kProductionRole = QStringLiteral("production-head");
 // `key` it holds that was not found.
 void expectOnlyKnownFindings(const QString &key, const std::set<LayoutFinding> &found);
 
-// Reads the window as it is now into `found` and writes its picture to snapshots/layout/.
+// Reads the window as it is now into `found` and writes its picture to snapshots/layout/; a
+// window wider than it was asked to be is found as "holds-window-wide".
 void inspectAndSnapshot(ShopWindow &window, const QString &picture, std::set<LayoutFinding> &found);
 
 } // namespace oz::test

@@ -186,6 +186,7 @@ void ShopWindow::show(int width, bool dark)
         g_dark = dark;
         AppTheme::refresh();
     }
+    m_askedWidth = width;
     app->resize(width, windowHeight());
     // Settled once a round of painting and of the event loop brings no new request: the loopback
     // server answers at once, so what a page asks for on showing has come back by then.

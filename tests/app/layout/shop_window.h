@@ -27,6 +27,9 @@ public:
     // animations have settled.
     void show(int width, bool dark);
 
+    // The width the window was last asked to take.
+    [[nodiscard]] int askedWidth() const { return m_askedWidth; }
+
     // The height the program gives the window: the pages' 720 and the menu bar, when it shows.
     [[nodiscard]] int windowHeight() const;
 
@@ -35,6 +38,9 @@ public:
     TransportFixture transport;
     tk::ProviderContainer container;
     std::unique_ptr<App> app;
+
+private:
+    int m_askedWidth = 1280;
 };
 
 } // namespace oz::test

@@ -6,6 +6,8 @@
 #include "accounting/src/ui/kit/amount.h"
 #include "core/theme/accounting_tokens.h"
 
+#include <toolkit/layout/painted_text_probe.h>
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -238,8 +240,9 @@ void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bo
     const QString shown = acElided(font, cell.content, textRoom);
     painter.setFont(font);
     painter.setPen(colorOf(cell));
-    painter.drawText(QRectF(textBounds.left(), textBounds.top(), textRoom, textBounds.height()),
-                     Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft), shown);
+    const QRectF textRect(textBounds.left(), textBounds.top(), textRoom, textBounds.height());
+    painter.drawText(textRect, Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft), shown);
+    tk::PaintedTextProbe::report(painter, textRect, cell.content, shown, tk::PaintedTextProbe::Cut::asked);
     if (trailed) {
         const qreal left = textBounds.left() + std::min(QFontMetricsF(font).horizontalAdvance(shown), textRoom) + trailGap;
         paintAcIcon(painter, *cell.trail, QRectF(left, textBounds.center().y() - trailSide / 2.0, trailSide, trailSide),

@@ -6,6 +6,8 @@
 #include "accounting/src/ui/kit/ac_skeleton.h"
 #include "accounting/src/ui/kit/ac_text.h"
 
+#include <toolkit/layout/elided_line.h>
+
 #include <QGridLayout>
 #include <QPainter>
 
@@ -70,6 +72,33 @@ qreal AcKpiStrip::Cell::valueScale() const
     return natural <= contentWidth() || natural <= 0 ? 1.0 : contentWidth() / natural;
 }
 
+QRect AcKpiStrip::Cell::labelRoom() const
+{
+    const int chevronRoom = m_kpi.onTap ? kChevron + 4 : 0;
+    return {kCellPaddingX, kCellPaddingY, contentWidth() - chevronRoom, eyebrowHeight()};
+}
+
+int AcKpiStrip::Cell::valueTop() const
+{
+    return labelRoom().bottom() + 1 + kLabelGap;
+}
+
+QRectF AcKpiStrip::Cell::noteRoom() const
+{
+    const qreal left = kCellPaddingX + (m_kpi.tone != AcTone::neutral ? kNoteDot + 6 : 0);
+    return {left, qreal(valueTop() + figureHeight() + kNoteGap), width() - kCellPaddingX - left,
+            qreal(QFontMetrics(noteFont()).height())};
+}
+
+void AcKpiStrip::Cell::holdWholeTextsInToolTip()
+{
+    // The label and the note end in an ellipsis in a narrow cell: the whole of both stays a
+    // hover away.
+    const bool labelCut = QFontMetricsF(AcText::eyebrow().font).horizontalAdvance(m_kpi.label.toUpper()) > labelRoom().width();
+    const bool noteCut = m_kpi.note && !m_kpi.loading && QFontMetricsF(noteFont()).horizontalAdvance(*m_kpi.note) > noteRoom().width();
+    setToolTip(labelCut || noteCut ? (m_kpi.note && !m_kpi.loading ? m_kpi.label + QLatin1Char('\n') + *m_kpi.note : m_kpi.label) : QString());
+}
+
 QSize AcKpiStrip::Cell::sizeHint() const
 {
     int body = 0;
@@ -88,6 +117,7 @@ QSize AcKpiStrip::Cell::minimumSizeHint() const
 void AcKpiStrip::Cell::resizeEvent(QResizeEvent *event)
 {
     AcTapTarget::resizeEvent(event);
+    holdWholeTextsInToolTip();
     if (!m_valueSkeleton)
         return;
     const qreal top = kCellPaddingY + eyebrowHeight() + kLabelGap;
@@ -108,12 +138,10 @@ void AcKpiStrip::Cell::paintEvent(QPaintEvent *)
 
     // The label in capitals, with the chevron of a cell that opens something.
     const AcTextStyle eyebrow = AcText::eyebrow();
-    const int chevronRoom = m_kpi.onTap ? kChevron + 4 : 0;
     painter.setFont(eyebrow.font);
     painter.setPen(eyebrow.color);
-    const QRect labelRect(kCellPaddingX, kCellPaddingY, contentWidth() - chevronRoom, eyebrowHeight());
-    painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     acElided(eyebrow.font, m_kpi.label.toUpper(), labelRect.width()));
+    const QRect labelRect = labelRoom();
+    tk::drawElidedLine(painter, labelRect, Qt::AlignLeft | Qt::AlignVCenter, m_kpi.label.toUpper());
     if (m_kpi.onTap)
         paintAcIcon(painter, AcIcon::chevronRight,
                     QRectF(width() - kCellPaddingX - kChevron, labelRect.center().y() - kChevron / 2.0 + 0.5, kChevron, kChevron),
@@ -123,10 +151,9 @@ void AcKpiStrip::Cell::paintEvent(QPaintEvent *)
 
     // The figure, shrunk (never grown) to the cell's width.
     const AcTextStyle figure = AcText::figure();
-    const int valueTop = labelRect.bottom() + 1 + kLabelGap;
     const qreal scale = valueScale();
     painter.save();
-    painter.translate(kCellPaddingX, valueTop + (figureHeight() * (1 - scale)) / 2);
+    painter.translate(kCellPaddingX, valueTop() + (figureHeight() * (1 - scale)) / 2);
     painter.scale(scale, scale);
     painter.setFont(figure.font);
     painter.setPen(figure.color);
@@ -136,20 +163,15 @@ void AcKpiStrip::Cell::paintEvent(QPaintEvent *)
         return;
 
     const AcToneColors tone = AcToneColors::of(m_kpi.tone);
-    const int noteTop = valueTop + figureHeight() + kNoteGap;
-    const int noteHeight = QFontMetrics(noteFont()).height();
-    qreal x = kCellPaddingX;
+    const QRectF note = noteRoom();
     if (m_kpi.tone != AcTone::neutral) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(tone.dot);
-        painter.drawEllipse(QRectF(x, noteTop + (noteHeight - kNoteDot) / 2.0, kNoteDot, kNoteDot));
-        x += kNoteDot + 6;
+        painter.drawEllipse(QRectF(kCellPaddingX, note.top() + (note.height() - kNoteDot) / 2.0, kNoteDot, kNoteDot));
     }
     painter.setFont(noteFont());
     painter.setPen(m_kpi.tone == AcTone::neutral ? AcColors::slate500() : tone.color);
-    const int noteWidth = int(width() - kCellPaddingX - x);
-    painter.drawText(QRectF(x, noteTop, noteWidth, noteHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     acElided(noteFont(), *m_kpi.note, noteWidth));
+    tk::drawElidedLine(painter, note, Qt::AlignLeft | Qt::AlignVCenter, *m_kpi.note);
 }
 
 void AcKpiStrip::Cell::enterEvent(QEnterEvent *event)

@@ -2,7 +2,8 @@
 // The band of figures at the top of a list page: a framed row of equal cells, each a label, a
 // figure (already formatted by the page) and an optional note in a tone. On a phone the cells
 // go two to a row, the last one full width when their number is odd. A cell with a callback
-// reacts to the pointer and to a tap; a loading cell shows its label and placeholders only.
+// reacts to the pointer and to a tap; a loading cell shows its label and placeholders only. A
+// label or note cut to its cell's width keeps its whole text in the cell's tooltip.
 //
 //   strip->setItems({{.label = "Outstanding", .value = money.compact(open), .note = "3 open"},
 //                    {.label = "Overdue", .value = money.compact(late), .tone = AcTone::negative,
@@ -65,6 +66,11 @@ public:
 
     private:
         [[nodiscard]] int contentWidth() const;
+        // Where the label, the figure and the note go.
+        [[nodiscard]] QRect labelRoom() const;
+        [[nodiscard]] int valueTop() const;
+        [[nodiscard]] QRectF noteRoom() const;
+        void holdWholeTextsInToolTip();
 
         AcKpi m_kpi;
         bool m_ruleTop = false;

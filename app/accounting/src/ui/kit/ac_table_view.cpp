@@ -9,6 +9,7 @@
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
+#include <toolkit/layout/painted_text_probe.h>
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -39,6 +40,15 @@ QRectF cellRoom(const AcColumnSpan &span, const QRect &row)
 {
     return QRectF(row.left() + span.left + kAcTableCellPadding, row.top(), std::max<qreal>(0, span.width - 2 * kAcTableCellPadding),
                   row.height());
+}
+
+// What a cell painted in `room` says when the pointer rests on it: its own tip, else, when its
+// text is cut with an ellipsis, the whole text.
+QString cellToolTip(const AcCell &cell, const QRectF &room, bool strong)
+{
+    if (!cell.tip.isEmpty())
+        return cell.tip;
+    return acCellWidth(cell, strong) > room.width() + 1 ? cell.content : QString();
 }
 
 // The sort arrows of a header cell: up or down in blue for the sort column, both in a pale
@@ -106,7 +116,11 @@ std::vector<QRectF> footerRooms(const AcTableShape &shape, const QRect &row)
 class AcTableFooterRow final : public QWidget
 {
 public:
-    explicit AcTableFooterRow(const AcTableShape &shape) : m_shape(shape) { setFixedHeight(kTableFooterHeight); }
+    explicit AcTableFooterRow(const AcTableShape &shape) : m_shape(shape)
+    {
+        setObjectName(QStringLiteral("acTableFooter"));
+        setFixedHeight(kTableFooterHeight);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -122,6 +136,23 @@ protected:
             if (m_shape.footer->cells[i])
                 paintAcCell(painter, rooms[i], *m_shape.footer->cells[i], m_shape.columns[i].numeric, true);
         }
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip || !m_shape.footer)
+            return QWidget::event(event);
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const std::vector<QRectF> rooms = footerRooms(m_shape, rect());
+        QString tip;
+        for (std::size_t i = 0; i < rooms.size() && i < m_shape.footer->cells.size(); ++i)
+            if (m_shape.footer->cells[i] && rooms[i].contains(help->pos()))
+                tip = cellToolTip(*m_shape.footer->cells[i], rooms[i], true);
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
     }
 
 private:
@@ -250,6 +281,8 @@ protected:
             const qreal labelWidth = acTextWidth(font, label);
             painter.setPen(sorted ? AcColors::blue() : AcColors::slate600());
             qreal iconLeft = room.left() + labelWidth + kTableSortIconGap;
+            tk::PaintedTextProbe::report(painter, room.adjusted(0, 0, -iconRoom, 0), column.label.toUpper(), label,
+                                         tk::PaintedTextProbe::Cut::asked);
             if (column.numeric) {
                 painter.drawText(room, Qt::AlignRight | Qt::AlignVCenter, label);
                 iconLeft = room.right() - labelWidth - iconRoom;
@@ -587,10 +620,15 @@ bool AcTableView::eventFilter(QObject *watched, QEvent *event)
         const int row = rowAt(help->pos());
         const int column = columnAt(help->pos().x());
         const std::vector<AcCell> cells = row >= 0 ? cellsAt(row) : std::vector<AcCell>{};
-        if (column >= 0 && column < int(cells.size()) && !cells[std::size_t(column)].tip.isEmpty())
-            QToolTip::showText(help->globalPos(), cells[std::size_t(column)].tip, m_body->viewport());
-        else
+        QString tip;
+        if (column >= 0 && column < int(cells.size())) {
+            const std::vector<AcColumnSpan> spans = acColumnSpans(m_shape.columns, m_body->viewport()->width());
+            tip = cellToolTip(cells[std::size_t(column)], cellRoom(spans[std::size_t(column)], rowRect(row)), false);
+        }
+        if (tip.isEmpty())
             QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, m_body->viewport());
         return true;
     }
     case QEvent::ContextMenu: {

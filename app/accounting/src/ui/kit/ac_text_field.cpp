@@ -133,7 +133,7 @@ void AcTextField::growToText()
         lines += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
     // The document lays out a line a little taller than the font's spacing: room for it, so
     // no scroll bar shows before the last line allowed.
-    plain->setFixedHeight(std::clamp(lines, 1, m_params.maxLines) * plain->fontMetrics().lineSpacing() + 4);
+    plain->setFixedHeight(std::clamp(lines, std::clamp(m_params.minLines, 1, m_params.maxLines), m_params.maxLines) * plain->fontMetrics().lineSpacing() + 4);
     plain->setVerticalScrollBarPolicy(lines > m_params.maxLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 

@@ -26,8 +26,11 @@ struct AcTextFieldParams {
     QString label; // bare without one
     QString text;
     QString hint;
-    // More than one: the input starts at one line and grows up to this many.
+    // More than one: the input starts at minLines and grows up to this many.
     int maxLines = 1;
+    // The lines a field of several shows however short its text: a notes field shows its three
+    // from the start.
+    int minLines = 1;
     bool enabled = true;
     QString help;
     std::function<std::optional<QString>(const QString &)> validator;

@@ -66,6 +66,9 @@ AccountingModule::AccountingModule(AccountingSession session, std::optional<Bill
     , m_root(new AcAsync)
 {
     setObjectName(QStringLiteral("accountingModule"));
+    // The desktop layout's least width never holds the window wide: narrower than the phone
+    // width, the shell turns to its phone layout, which fits.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     openModuleSlot() = this;
     // Dialogs opened from below build their content in this container.
     setAcScope(this, m_container->ref());

@@ -18,6 +18,7 @@
 #include <toolkit/navigation/navigator.h>
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -182,6 +183,22 @@ TEST_F(AcFormFieldsTest, TheTextFieldShowsItsValidatorsMessageOnlyWhenValidated)
     notes->setText(QStringLiteral("1\n2\n3\n4\n5\n6\n7"));
     EXPECT_LE(notes->editor()->height(), 4 * oneLine + 1) << "up to four";
     EXPECT_EQ(notes->text(), "1\n2\n3\n4\n5\n6\n7");
+}
+
+TEST_F(AcFormFieldsTest, AThreeLineNotesFieldShowsItsThreeLinesEmptyAndGrowsNoFurther)
+{
+    auto *oneLine = place(new AcTextField({.label = "Reference", .maxLines = 3}));
+    auto *notes = place(new AcTextField({.label = "Notes", .maxLines = 3, .minLines = 3}));
+    const auto *plain = qobject_cast<const QPlainTextEdit *>(notes->editor());
+    ASSERT_TRUE(plain);
+    const int lineSpacing = plain->fontMetrics().lineSpacing();
+    EXPECT_GE(notes->editor()->height(), 3 * lineSpacing) << "three lines before a word is typed";
+    EXPECT_LT(oneLine->editor()->height(), 2 * lineSpacing) << "a field that grows starts at one";
+    const int empty = notes->editor()->height();
+    notes->setText(QStringLiteral("Bank: Emirates Commercial Bank\nIBAN AE07 0331 2345 6789 0123 456"));
+    EXPECT_EQ(notes->editor()->height(), empty) << "two lines fit in its three";
+    notes->setText(QStringLiteral("1\n2\n3\n4\n5"));
+    EXPECT_EQ(notes->editor()->height(), empty) << "more scroll inside its three";
 }
 
 TEST_F(AcFormFieldsTest, ADropDownShowsOnlyAnOfferedValueAndReportsTheChosenOne)

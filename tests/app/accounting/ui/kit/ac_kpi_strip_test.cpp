@@ -3,8 +3,12 @@
 #include "accounting/src/ui/kit/ac_skeleton.h"
 #include "tests/support/snapshot.h"
 
+#include <toolkit/layout/painted_text_probe.h>
+
 #include <QCoreApplication>
 #include <QVBoxLayout>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,32 @@ TEST(AcKpiStrip, AFigureTooLongForItsCellShrinksToFit)
     const auto &cells = narrow.strip->cells();
     EXPECT_LT(cells[0]->valueScale(), 1.0);
     EXPECT_DOUBLE_EQ(cells[1]->valueScale(), 1.0) << "a short figure is never grown";
+}
+
+// The dashboard's five figures at the program's width: the long labels and notes end in an
+// ellipsis, report what they drew, and keep their whole texts in the tooltip.
+TEST(AcKpiStrip, ACutLabelOrNoteKeepsItsWholeTextInTheCellsTooltip)
+{
+    KpiStripWindow window(990);
+    window.setItems({{.label = "Cash & bank", .value = "AED 12.5M", .note = "1 account"},
+                     {.label = "Payables", .value = "AED 28.2M", .note = "AED 28.2M due within 7 days", .tone = AcTone::warning},
+                     {.label = "Revenue, year to date", .value = "AED 545.5K", .note = "Gross margin 66.3%"},
+                     {.label = "Net profit, year to date", .value = "AED 123.3K", .note = "Net margin 22.6%", .onTap = [] {}},
+                     {.label = "Receivables", .value = "AED 28.2M", .note = "AED 28.2M overdue"}});
+    std::map<QString, QString> drawn;
+    tk::PaintedTextProbe::listen([&drawn](const tk::PaintedTextProbe::Drawn &cell) { drawn[cell.whole] = cell.shown; });
+    static_cast<void>(window.window.grab());
+    tk::PaintedTextProbe::listen({});
+    EXPECT_EQ(drawn["CASH & BANK"], "CASH & BANK");
+    EXPECT_TRUE(drawn["NET PROFIT, YEAR TO DATE"].endsWith(QChar(0x2026))) << drawn["NET PROFIT, YEAR TO DATE"].toStdString();
+    EXPECT_TRUE(drawn["AED 28.2M due within 7 days"].endsWith(QChar(0x2026)));
+    const auto &cells = window.strip->cells();
+    EXPECT_EQ(cells[0]->toolTip(), "") << "everything shows";
+    EXPECT_EQ(cells[1]->toolTip(), "Payables\nAED 28.2M due within 7 days");
+    EXPECT_EQ(cells[3]->toolTip(), "Net profit, year to date\nNet margin 22.6%");
+    window.window.resize(1600, 400);
+    window.settle();
+    EXPECT_EQ(cells[1]->toolTip(), "") << "a wider strip shows them whole";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -169,6 +170,34 @@ TEST_F(AcTableTest, HeaderClicksSortAndTheSortOutlivesNewRows)
     table->setRows({{"x", 5}, {"y", 1}});
     EXPECT_EQ(shownNames(*table), (QStringList{"y", "x"}));
     EXPECT_EQ(table->rows().front().name, "x") << "the page's list keeps its order";
+}
+
+// The tooltip the pointer brings up at `point` of `surface`; empty when none shows.
+QString toolTipAt(QWidget *surface, QPoint point)
+{
+    QToolTip::hideText();
+    EXPECT_TRUE(oz::test::waitUntil([] { return !QToolTip::isVisible(); }, 2000)) << "the tooltip before goes";
+    QHelpEvent help(QEvent::ToolTip, point, surface->mapToGlobal(point));
+    QCoreApplication::sendEvent(surface, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(AcTableTest, ACellOrFooterCutWithAnEllipsisShowsItsWholeTextOnHover)
+{
+    navigator.resize(420, 720);
+    const QString longName = QStringLiteral("Al Noor Signage & Exhibition Contracting LLC");
+    auto *table = place(new AcTable<Line>(lineColumns(), {.noun = QStringLiteral("line")}));
+    table->setRows({{longName, 1}, {"Gulf Print Co", 2}});
+    table->setFooter(AcTableFooter{{AcCell::muted(QStringLiteral("Opening balance 12,450,000.00 brought forward from the year before")), std::nullopt, AcCell::text("x")}});
+    QCoreApplication::processEvents();
+    QWidget *viewport = table->body()->viewport();
+    const int nameX = table->headerCell(0).center().x();
+    EXPECT_EQ(toolTipAt(viewport, {nameX, table->rowRect(0).center().y()}), longName);
+    EXPECT_EQ(toolTipAt(viewport, {nameX, table->rowRect(1).center().y()}), "") << "a name that shows whole needs none";
+    auto *footer = table->findChild<QWidget *>(QStringLiteral("acTableFooter"));
+    ASSERT_TRUE(footer);
+    EXPECT_EQ(toolTipAt(footer, {nameX, footer->height() / 2}), "Opening balance 12,450,000.00 brought forward from the year before");
+    EXPECT_EQ(toolTipAt(footer, {table->headerCell(2).center().x(), footer->height() / 2}), "");
 }
 
 TEST_F(AcTableTest, ZebraCountsShownRowsAndHoverLightsOnlyARowThatOpens)

@@ -331,7 +331,7 @@ std::pair<QWidget *, QWidget *> DocumentEditorScreen::notesAndTotals()
     notesColumn->setSpacing(space::k14);
     notesColumn->addWidget(makeNotesField(printed ? QStringLiteral("Notes (printed on the document)") : QStringLiteral("Internal notes")));
     if (m_args.kind == DocumentKind::invoice) {
-        m_terms = new AcTextField({.label = QStringLiteral("Payment terms"), .text = m_termsText, .maxLines = 3,
+        m_terms = new AcTextField({.label = QStringLiteral("Payment terms"), .text = m_termsText, .maxLines = 3, .minLines = 3,
                                    .onChanged = [this](const QString &text) { m_termsText = text; }});
         m_terms->setObjectName(QStringLiteral("editorTerms"));
         notesColumn->addWidget(m_terms);

@@ -6,6 +6,8 @@
 #include "accounting/src/ui/screens/journals_screen/journal_report_plan.h"
 #include "core/theme/accounting_tokens.h"
 
+#include <toolkit/layout/painted_text_probe.h>
+
 #include <QFontMetricsF>
 #include <QListView>
 #include <QPainter>
@@ -149,7 +151,9 @@ void JournalReportDelegate::paintGroup(QPainter &painter, const QRect &bounds, c
     painter.setFont(m_groupFont);
     painter.setPen(AcColors::ink());
     const QRect room = bounds.adjusted(kJournalGroupIndent, 0, -kJournalGroupIndent, -1);
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, fittedLabel(row, bounds.width()));
+    const QString shown = fittedLabel(row, bounds.width());
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    tk::PaintedTextProbe::report(painter, room, row.label.value_or(QString()), shown, tk::PaintedTextProbe::Cut::asked);
 }
 
 void JournalReportDelegate::paintLine(QPainter &painter, const QRect &bounds, const ReportRow &row, int index) const
@@ -175,6 +179,7 @@ void JournalReportDelegate::paintLine(QPainter &painter, const QRect &bounds, co
         painter.setPen(link ? AcColors::blue() : ink);
         const Qt::Alignment across = alignEnd(columns[std::size_t(column)]) ? Qt::AlignRight : Qt::AlignLeft;
         painter.drawText(room, int(across | Qt::AlignVCenter), text);
+        tk::PaintedTextProbe::report(painter, room, m_model.cellText(row, column), text, tk::PaintedTextProbe::Cut::asked);
     }
 }
 

@@ -110,7 +110,7 @@ std::pair<QWidget *, QWidget *> QuoteEditorScreen::notesAndTotals()
     notesColumn->setContentsMargins(0, 0, 0, 0);
     notesColumn->setSpacing(space::k14);
     notesColumn->addWidget(makeNotesField(QStringLiteral("Notes (printed on the quote)")));
-    m_terms = new AcTextField({.label = QStringLiteral("Terms"), .text = m_termsText, .maxLines = 3, .onChanged = [this](const QString &text) {
+    m_terms = new AcTextField({.label = QStringLiteral("Terms"), .text = m_termsText, .maxLines = 3, .minLines = 3, .onChanged = [this](const QString &text) {
                                    m_termsText = text;
                                }});
     m_terms->setObjectName(QStringLiteral("quoteEditorTerms"));

@@ -234,7 +234,7 @@ AcTextField *TradeEditor::makeReferenceField(const QString &label)
 AcTextField *TradeEditor::makeNotesField(const QString &label)
 {
     m_notes = new AcTextField(
-        {.label = label, .text = m_notesText, .maxLines = 3, .onChanged = [this](const QString &text) { m_notesText = text; }});
+        {.label = label, .text = m_notesText, .maxLines = 3, .minLines = 3, .onChanged = [this](const QString &text) { m_notesText = text; }});
     m_notes->setObjectName(m_kind.name + QStringLiteral("Notes"));
     return m_notes;
 }
