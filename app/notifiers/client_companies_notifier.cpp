@@ -3,10 +3,10 @@
 #include "core/repositories/company_repo.h"
 
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 
 #include <algorithm>
 #include <optional>
-#include <toolkit/async/guarded_call.h>
 
 namespace oz {
 

@@ -1,6 +1,7 @@
 #include "notifiers/material_notifier.h"
 
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 
 #include <QDebug>
 #include <QSet>
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
-#include <toolkit/async/guarded_call.h>
 #include <utility>
 
 namespace oz {

@@ -4,10 +4,10 @@
 #include "utils/exception_text.h"
 
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 
 #include <algorithm>
 #include <stdexcept>
-#include <toolkit/async/guarded_call.h>
 
 namespace oz {
 namespace {

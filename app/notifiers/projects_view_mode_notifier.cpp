@@ -4,9 +4,9 @@
 #include "core/services/preferences.h"
 
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 
 #include <optional>
-#include <toolkit/async/guarded_call.h>
 
 namespace oz {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 
 #include <QDebug>
 
 #include <algorithm>
 #include <stdexcept>
-#include <toolkit/async/guarded_call.h>
 
 namespace oz {
 namespace {

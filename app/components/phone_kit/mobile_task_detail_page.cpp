@@ -3,11 +3,11 @@
 #include "components/skeletons/detail_panel_skeleton.h"
 #include "core/theme/theme_tokens.h"
 
-#include <QDebug>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
+#include <QDebug>
 #include <QPainter>
 #include <QStackedLayout>
 

@@ -12,11 +12,11 @@
 #include "screens/materials/stock_note_tags.h"
 #include "screens/materials/task_project_line.h"
 
-#include <QDebug>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>

@@ -26,15 +26,15 @@
 #include "screens/materials/stock_transaction_card.h"
 #include "screens/materials/stock_transaction_rules.h"
 
-#include <QDebug>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
+#include <QDebug>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QTimer>

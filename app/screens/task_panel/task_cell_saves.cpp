@@ -7,11 +7,11 @@
 #include "screens/task_panel/cancel_billing_dialog.h"
 
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 
 #include <QWidget>
 
 #include <algorithm>
-#include <toolkit/async/guarded_call.h>
 
 namespace oz {
 namespace {

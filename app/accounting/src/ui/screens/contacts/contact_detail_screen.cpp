@@ -1,7 +1,4 @@
-#include "accounting/src/ui/screens/contacts/contact_card.h"
-#include "accounting/src/ui/screens/contacts/contact_detail_rules.h"
 #include "accounting/src/ui/screens/contacts/contact_detail_screen.h"
-#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/contact_rules.h"
@@ -21,6 +18,9 @@
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/contact_dialog.h"
 #include "accounting/src/ui/kit/document_cells.h"
+#include "accounting/src/ui/screens/contacts/contact_card.h"
+#include "accounting/src/ui/screens/contacts/contact_detail_rules.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QListView>
 #include <QPointer>

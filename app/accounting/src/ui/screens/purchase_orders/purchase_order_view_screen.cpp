@@ -1,10 +1,4 @@
-#include "accounting/src/ui/screens/purchase_orders/order_facts.h"
-#include "accounting/src/ui/screens/purchase_orders/order_lines.h"
-#include "accounting/src/ui/screens/purchase_orders/purchase_order_actions.h"
-#include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
-#include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
-#include "accounting/src/ui/screens/purchase_orders/receive_dialog.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
@@ -21,6 +15,12 @@
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/order_totals_panel.h"
+#include "accounting/src/ui/screens/purchase_orders/order_facts.h"
+#include "accounting/src/ui/screens/purchase_orders/order_lines.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_actions.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
+#include "accounting/src/ui/screens/purchase_orders/receive_dialog.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>

@@ -1,6 +1,4 @@
-#include "accounting/src/ui/screens/quotes/pending_quote_pages.h"
 #include "accounting/src/ui/screens/quotes/quote_editor_screen.h"
-#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/data/remote/accounting_exception.h"
@@ -15,7 +13,9 @@
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/order_totals_panel.h"
+#include "accounting/src/ui/screens/quotes/pending_quote_pages.h"
 #include "accounting/src/ui/screens/trade/trade_fields.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/completer.h>
 #include <toolkit/async/guarded.h>
