@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -263,8 +264,14 @@ TEST_F(LaunchProcess, TheSignInScreenMapsNeitherTheVideoPlayerNorMultimediaNorIm
     const QByteArray mapped = maps.readAll();
     // The image plug-ins and their libraries (TIFF, WebP, JPEG...): nothing before sign-in reads
     // a picture in a format of theirs, and the menu bar's chevrons are read as the PNGs they are.
-    for (const char *library : {"libozmira_video", "libQt6Multimedia", "libpulse", "/imageformats/", "/iconengines/", "libtiff"})
+    // A sanitized program keeps every library its link names, needed or not, Leptonica's TIFF
+    // among them: that one is looked for in the plain program alone, which is what ships.
+    const bool sanitized = mapped.contains("libasan");
+    for (const char *library : {"libozmira_video", "libQt6Multimedia", "libpulse", "/imageformats/", "/iconengines/", "libtiff"}) {
+        if (sanitized && std::string_view(library) == "libtiff")
+            continue;
         EXPECT_FALSE(mapped.contains(library)) << library << " is mapped at the sign-in screen";
+    }
 }
 
 } // namespace
