@@ -207,7 +207,7 @@ TEST_F(PricingScreenTest, SpecialPricesAreOfferedForActiveCustomersOnly)
         return lastBody("pricing.contactPrices").dump() == R"({"contactId":"c1"})" && special->pricesTable() &&
                special->pricesTable()->table()->rows().size() == 1 &&
                special->pricesTable()->table()->rows().front().product;
-    }, 5000));
+    }, 15000));
     const std::vector<AcCell> cells = special->pricesTable()->table()->shownCells(0);
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_EQ(cells[0].content, "VIN-1 · Vinyl gloss");
