@@ -202,19 +202,24 @@ TEST_F(PricingScreenTest, SpecialPricesAreOfferedForActiveCustomersOnly)
     pick(special->customerPicker(), "Gulf");
     ASSERT_EQ(screen->selectedCustomerId(), "c1");
     ASSERT_TRUE(special->addButton());
-    // The first customer's prices may still be on their way: wait for the chosen one's.
-    ASSERT_TRUE(oz::test::waitUntil([this, special] {
-        return lastBody("pricing.contactPrices").dump() == R"({"contactId":"c1"})" && special->pricesTable() &&
-               special->pricesTable()->table()->rows().size() == 1 &&
+    // Both customers' prices are asked for and their answers may arrive in either order; the
+    // table shows the chosen one's.
+    const auto askedForGulf = [this] {
+        for (const oz::test::RecordedRequest &request : books.server.requests())
+            if (request.path.endsWith("/pricing.contactPrices") && tk::Json::parse(request.body.toStdString()) == tk::Json{{"contactId", "c1"}})
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(oz::test::waitUntil([&] {
+        return askedForGulf() && special->pricesTable() && special->pricesTable()->table()->rows().size() == 1 &&
                special->pricesTable()->table()->rows().front().product;
-    }, 15000));
+    }, 5000));
     const std::vector<AcCell> cells = special->pricesTable()->table()->shownCells(0);
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_EQ(cells[0].content, "VIN-1 · Vinyl gloss");
     EXPECT_EQ(cells[1].content, "100.00");
     EXPECT_EQ(cells[2].content, "80.00");
     EXPECT_TRUE(cells[2].semibold);
-    EXPECT_EQ(lastBody("pricing.contactPrices").dump(), R"({"contactId":"c1"})");
 }
 
 } // namespace
