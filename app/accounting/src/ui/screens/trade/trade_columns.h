@@ -4,17 +4,33 @@
 // may be passed (due, valid until, required by).
 //
 //   columns.push_back(tradeDeadlineColumn<Quote>("Valid until", &Quote::expiryDate, [values](const Quote &q) { … }));
+#include "accounting/src/data/schema/contact.h"
 #include "accounting/src/domain/day_text.h"
+#include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_column.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <utility>
+#include <variant>
 
 namespace oz::accounting {
+
+// What a list's cells read beside their record, refreshed by the page before it repaints: the
+// books' money and contacts, today, and what the list reads of other documents (`Documents`: the
+// invoice a quote became, an order's bills; nothing on the documents' own lists).
+template<class Documents = std::monostate>
+struct TradeCellValues {
+    Money money{QStringLiteral("AED"), 2};
+    QHash<QString, Contact> contacts;
+    Documents documents{};
+    QDate today;
+};
 
 // The contact's name under `label`, sorted whatever its case.
 template<class Record>

@@ -174,10 +174,11 @@ protected:
     // What every kind's draft has, as the form holds it, and its fields once the form shows.
     std::optional<QString> m_contactId;
     std::optional<QString> m_projectId;
-    std::optional<QString> m_defaultTaxCodeId;
     QString m_referenceText;
     QString m_notesText;
     QString m_termsText;
+    // The tax code a new line starts with.
+    std::optional<QString> m_defaultTaxCodeId;
     AcPickerField<Contact> *m_contact = nullptr;
     AcTextField *m_reference = nullptr;
     AcTextField *m_notes = nullptr;

@@ -10,6 +10,7 @@
 // TradeListLook, makes its table, calls layOut() and, last in its constructor, followList():
 //
 //   class QuotesScreen final : public TradeListOf<Quote> { … };
+#include "accounting/src/data/dates.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
@@ -18,6 +19,7 @@
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_table.h"
+#include "accounting/src/ui/screens/trade/trade_columns.h"
 
 #include <toolkit/state/ref.h>
 #include <toolkit/state/stream_provider.h>
@@ -29,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace oz::accounting {
@@ -118,7 +121,8 @@ private:
     QWidget *m_noMatch;
 };
 
-template<class Record>
+// `Documents`: what the cells read of other documents (TradeCellValues).
+template<class Record, class Documents = std::monostate>
 class TradeListOf : public TradeList
 {
 public:
@@ -126,6 +130,7 @@ public:
 
 protected:
     using Provider = tk::StreamProvider<std::vector<Record>>;
+    using Values = TradeCellValues<Documents>;
 
     TradeListOf(tk::Ref ref, TradeListLook look, Provider provider, QWidget *parent)
         : TradeList(std::move(ref), std::move(look), parent), m_provider(std::move(provider))
@@ -141,6 +146,16 @@ protected:
     }
     [[nodiscard]] bool listLoaded() const { return ref().read(m_provider).value() != nullptr; }
 
+    // What the cells read, shared with the columns.
+    [[nodiscard]] const std::shared_ptr<Values> &values() const { return m_values; }
+    // The cells take the books' money and contacts and today as they are now: first in render().
+    void readBooks()
+    {
+        m_values->money = money();
+        m_values->contacts = lookups().contactMap();
+        m_values->today = today();
+    }
+
     // Renders now, and again whenever the list or the books' currency changes.
     void followList()
     {
@@ -152,6 +167,9 @@ protected:
     AcTable<Record> *makeTable(std::vector<AcColumn<Record>> columns, AcTableOptions<Record> options, const QString &name)
     {
         options.empty = emptyStates();
+        if constexpr (requires(const Record &record) { record.id; })
+            if (!options.key)
+                options.key = [](const Record &record) { return record.id; };
         m_table = new AcTable<Record>(std::move(columns), std::move(options));
         m_table->setObjectName(name);
         return m_table;
@@ -177,6 +195,7 @@ protected:
 
 private:
     Provider m_provider;
+    std::shared_ptr<Values> m_values = std::make_shared<Values>();
     AcTable<Record> *m_table = nullptr;
 };
 
