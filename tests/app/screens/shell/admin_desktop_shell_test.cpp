@@ -238,15 +238,27 @@ TEST_F(AdminShellTest, ASidebarRowShowingAllProjectsBuildsOneScreen)
 
 // A view change fades between pictures of the two pages, drawn over the incoming page: no page
 // is rendered through an opacity effect, and once the fade is over only the new page is left.
+// The incoming page is the task list kept from a visit before, its rows in: a page built anew
+// may still be drawing its data after the curtain took its one picture of it.
 TEST_F(AdminShellTest, AViewChangeFadesBetweenPicturesOfTheTwoPages)
 {
     AdminDesktopDashboardScreen *shell = open();
     ASSERT_TRUE(shell);
-    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
     WorkspaceSwitcher *workspace = shell->workspace();
+    shell->onViewChanged(AdminView::list);
+    const QPointer<TaskListView> list = qobject_cast<TaskListView *>(workspace->currentScreen());
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(oz::test::waitUntil([&list] {
+        return list->shownBody() == TaskListView::Body::table &&
+               static_cast<TaskTable *>(list->body(TaskListView::Body::table))->model()->rowCount() > 0;
+    }, 5000));
+    shell->onViewChanged(AdminView::overview);
+    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
+    ASSERT_TRUE(runUntilIdle());
     const QPointer<QWidget> leaving = workspace->currentScreen();
-    shell->onViewChanged(AdminView::printers);
+    shell->onViewChanged(AdminView::list);
     QWidget *incoming = workspace->currentScreen();
+    ASSERT_EQ(incoming, list.data()) << "the kept list";
     ASSERT_NE(incoming, leaving.data());
 
     const QPointer<CrossFadeCurtain> curtain = workspace->findChild<CrossFadeCurtain *>();
