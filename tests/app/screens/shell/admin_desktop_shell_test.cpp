@@ -283,6 +283,35 @@ TEST_F(AdminShellTest, AViewChangeFadesBetweenPicturesOfTheTwoPages)
     EXPECT_TRUE(incoming->isVisibleTo(workspace));
 }
 
+// A fade whose first frame comes while the workspace is out of sight, with a resize of it
+// still to deliver (a phone-width window hides the desktop workspace): the incoming page's
+// picture, taken there, lays out the whole window, which delivers that resize; the fade still
+// ends with the new page alone.
+TEST_F(AdminShellTest, AFadeOutOfSightWithAResizeStillToDeliverEndsWithTheNewPage)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
+    WorkspaceSwitcher *workspace = shell->workspace();
+    QWidget *holder = workspace->parentWidget();
+    ASSERT_TRUE(holder);
+    shell->onViewChanged(AdminView::printers);
+    const QPointer<CrossFadeCurtain> curtain = workspace->findChild<CrossFadeCurtain *>();
+    ASSERT_TRUE(curtain);
+    ASSERT_FALSE(curtain->hasIncoming()) << "no frame yet";
+    holder->hide();
+    workspace->resize(workspace->width() - 40, workspace->height());
+    ASSERT_TRUE(workspace->testAttribute(Qt::WA_PendingResizeEvent)) << "out of sight, the resize waits";
+
+    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
+    EXPECT_FALSE(curtain);
+    ASSERT_TRUE(workspace->currentScreen());
+    EXPECT_STREQ(workspace->currentScreen()->metaObject()->className(), "oz::DesktopPrinterManagementScreen");
+    holder->show();
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(workspace->currentScreen()->geometry(), workspace->rect());
+}
+
 // The task list is built once: left for another view it is kept out of sight, announcing
 // nothing, and back on it shows what changed meanwhile. The views that load afresh on each
 // visit are built anew.
