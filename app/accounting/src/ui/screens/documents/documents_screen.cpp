@@ -133,13 +133,11 @@ void DocumentsScreen::setStatus(DocumentStatusTab status)
     refilter();
 }
 
-void DocumentsScreen::render()
+// The documents' figures show as the list stands, loaded or not.
+void DocumentsScreen::showFigures(bool)
 {
-    readBooks();
     figures()->setItems(documentKpis(m_sales, documentFigures(records(), tk::Clock::current().now(), values()->today),
                                      values()->money, [this](DocumentStatusTab tab) { setStatus(tab); }));
-    refilter();
-    showLoaded();
 }
 
 void DocumentsScreen::refilter()

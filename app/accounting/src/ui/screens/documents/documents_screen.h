@@ -37,7 +37,7 @@ public:
     void setStatus(DocumentStatusTab status);
 
 private:
-    void render() override;
+    void showFigures(bool loading) override;
     void refilter() override;
     [[nodiscard]] std::vector<QWidget *> headerActions();
     QCoro::Task<> scanInvoice();

@@ -70,7 +70,7 @@ PurchaseOrdersScreen::PurchaseOrdersScreen(tk::Ref ref, QWidget *parent)
                    .noMatchName = QStringLiteral("noMatchingOrders"),
                    .exportName = QStringLiteral("exportPurchaseOrders"),
                    .exportFile = QStringLiteral("purchase-orders")},
-                  purchaseOrdersProvider, parent)
+                  purchaseOrdersProvider, parent, {.sales = false, .keep = &purchaseDocumentMap})
 {
     m_tabs = new AcTabs<PurchaseOrderTab>(purchaseOrderTabs(), [this](const PurchaseOrderTab &tab) { setTab(tab); });
     QPointer<PurchaseOrdersScreen> alive(this);
@@ -90,7 +90,6 @@ PurchaseOrdersScreen::PurchaseOrdersScreen(tk::Ref ref, QWidget *parent)
     layOut({create}, nullptr, {m_tabs});
 
     m_tabs->setSelected(m_filter.tab);
-    this->ref().watch(documentsProvider(false), this, [this](const auto &) { render(); });
     followList();
 }
 
@@ -106,16 +105,10 @@ void PurchaseOrdersScreen::setTab(PurchaseOrderTab tab)
     refilter();
 }
 
-void PurchaseOrdersScreen::render()
+void PurchaseOrdersScreen::showFigures(bool loading)
 {
-    readBooks();
-    const auto &purchases = ref().read(documentsProvider(false));
-    values()->documents = purchases.value() ? purchaseDocumentMap(*purchases.value()) : PurchaseDocumentMap();
-    const bool loading = !listLoaded() || !purchases.value();
     figures()->setItems(purchaseOrderKpis(purchaseOrderFigures(records(), values()->documents, values()->today), values()->money, loading,
                                           [this](PurchaseOrderTab tab) { setTab(tab); }));
-    refilter();
-    showLoaded();
 }
 
 void PurchaseOrdersScreen::refilter()

@@ -30,7 +30,7 @@ public:
     void setTab(PurchaseOrderTab tab);
 
 private:
-    void render() override;
+    void showFigures(bool loading) override;
     void refilter() override;
 
     PurchaseOrdersFilter m_filter;

@@ -78,7 +78,7 @@ QuotesScreen::QuotesScreen(tk::Ref ref, QWidget *parent)
                    .noMatchName = QStringLiteral("noMatches"),
                    .exportName = QStringLiteral("exportQuotes"),
                    .exportFile = QStringLiteral("quotes")},
-                  quotesProvider, parent)
+                  quotesProvider, parent, {.sales = true, .keep = &salesDocumentMap})
 {
     m_stateTabs = new AcTabs<std::optional<QuoteState>>(quoteStateTabs(),
                                                         [this](const std::optional<QuoteState> &state) { setState(state); });
@@ -105,7 +105,6 @@ QuotesScreen::QuotesScreen(tk::Ref ref, QWidget *parent)
     layOut({generate, create}, nullptr, {m_stateTabs});
 
     m_stateTabs->setSelected(m_filter.state);
-    this->ref().watch(documentsProvider(true), this, [this](const auto &) { render(); });
     followList();
 }
 
@@ -121,16 +120,10 @@ void QuotesScreen::setState(std::optional<QuoteState> state)
     refilter();
 }
 
-void QuotesScreen::render()
+void QuotesScreen::showFigures(bool loading)
 {
-    readBooks();
-    const auto &sales = ref().read(documentsProvider(true));
-    values()->documents = sales.value() ? salesDocumentMap(*sales.value()) : SalesDocumentMap();
-    const bool loading = !listLoaded() || !sales.value();
     figures()->setItems(quoteKpis(quoteFigures(records(), values()->documents, values()->today), values()->money, loading,
                                   [this](QuoteState state) { setState(state); }));
-    refilter();
-    showLoaded();
 }
 
 void QuotesScreen::refilter()

@@ -30,7 +30,7 @@ public:
     void setState(std::optional<QuoteState> state);
 
 private:
-    void render() override;
+    void showFigures(bool loading) override;
     void refilter() override;
     QCoro::Task<> generateFromTasks();
 

@@ -14,6 +14,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
+#include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/kit/ac_icon.h"
@@ -121,6 +122,14 @@ private:
     QWidget *m_noMatch;
 };
 
+// What a list reads of the books' other documents (the invoice a quote became, an order's bills):
+// the sales or the purchases, kept as the kind keeps them.
+template<class Documents>
+struct TradeListBeside {
+    bool sales = false;
+    Documents (*keep)(const std::vector<TradeDocument> &documents) = nullptr;
+};
+
 // `Documents`: what the cells read of other documents (TradeCellValues).
 template<class Record, class Documents = std::monostate>
 class TradeListOf : public TradeList
@@ -132,10 +141,14 @@ protected:
     using Provider = tk::StreamProvider<std::vector<Record>>;
     using Values = TradeCellValues<Documents>;
 
-    TradeListOf(tk::Ref ref, TradeListLook look, Provider provider, QWidget *parent)
-        : TradeList(std::move(ref), std::move(look), parent), m_provider(std::move(provider))
+    TradeListOf(tk::Ref ref, TradeListLook look, Provider provider, QWidget *parent, TradeListBeside<Documents> beside = {})
+        : TradeList(std::move(ref), std::move(look), parent), m_provider(std::move(provider)), m_beside(beside)
     {
     }
+
+    // The figures over the list, as the books stand; `loading` until the list and the documents
+    // it reads beside have come.
+    virtual void showFigures(bool loading) = 0;
 
     // The whole list, empty until it has loaded.
     [[nodiscard]] const std::vector<Record> &records() const
@@ -148,17 +161,29 @@ protected:
 
     // What the cells read, shared with the columns.
     [[nodiscard]] const std::shared_ptr<Values> &values() const { return m_values; }
-    // The cells take the books' money and contacts and today as they are now: first in render().
-    void readBooks()
+    // The books' lists changed: the cells read them as they are now, then the figures and the
+    // rows are shown again.
+    void render() final
     {
         m_values->money = money();
         m_values->contacts = lookups().contactMap();
         m_values->today = today();
+        bool loading = !listLoaded();
+        if (m_beside.keep) {
+            const auto &documents = ref().read(documentsProvider(m_beside.sales));
+            m_values->documents = documents.value() ? m_beside.keep(*documents.value()) : Documents{};
+            loading = loading || !documents.value();
+        }
+        showFigures(loading);
+        refilter();
+        showLoaded();
     }
 
-    // Renders now, and again whenever the list or the books' currency changes.
+    // Renders now, and again whenever the list, the documents beside or the books' currency changes.
     void followList()
     {
+        if (m_beside.keep)
+            ref().watch(documentsProvider(m_beside.sales), this, [this](const auto &) { render(); });
         ref().watch(m_provider, this, [this](const auto &) { render(); });
         ref().watch(moneyProvider, this, [this](const auto &) { render(); });
     }
@@ -195,6 +220,7 @@ protected:
 
 private:
     Provider m_provider;
+    TradeListBeside<Documents> m_beside;
     std::shared_ptr<Values> m_values = std::make_shared<Values>();
     AcTable<Record> *m_table = nullptr;
 };
