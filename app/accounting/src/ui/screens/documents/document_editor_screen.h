@@ -108,7 +108,6 @@ private:
     QCoro::Task<> addScannedSupplier();
     // "Add … as a supplier" is offered only while no contact is chosen.
     void showAddSupplier();
-    QCoro::Task<> quote(DocumentLineRow *row);
     void updateTaxNumberBanner();
 
     DocumentEditorArgs m_args;

@@ -63,7 +63,6 @@ private:
     PurchaseOrderLineRow *makeLine(const OrderLineTexts &texts);
     [[nodiscard]] OrderLineTexts newLineTexts() const;
     [[nodiscard]] qint64 supplierTerms(qint64 fallback) const;
-    QCoro::Task<> quote(PurchaseOrderLineRow *row);
     // The chosen supplier, shown even when the list no longer has it.
     [[nodiscard]] std::optional<Contact> shownContact() const override;
 

@@ -63,7 +63,6 @@ private:
 
     void fillFrom(const QuoteBundle &bundle);
     QuoteLineRow *makeLine(QuoteRowValues values);
-    QCoro::Task<> quotePrice(QuoteLineRow *row);
 
     std::optional<QString> m_quoteId;
     QDate m_quoteDate;

@@ -299,6 +299,9 @@ void TradeLineRow::setTaxCodeId(const std::optional<QString> &id)
 void TradeLineRow::applyPrice(const QString &unitPrice, const std::optional<QString> &note)
 {
     setText(TradeLineText::unitPrice, unitPrice);
+    // A kind that shows no price notes takes the price as a starting value that stays put.
+    if (!m_look.priceNotes)
+        return;
     m_priceQuoted = true;
     m_priceNote = note;
     showPrice();

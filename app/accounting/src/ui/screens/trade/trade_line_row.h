@@ -130,7 +130,7 @@ public:
     [[nodiscard]] const QString &text(TradeLineText field) const { return m_typed.texts.at(std::size_t(field)); }
 
     // A price answer: the unit price, and the note of a special price (none for the standard one).
-    // The price then follows the quantity.
+    // The price then follows the quantity, where the kind shows price notes.
     void applyPrice(const QString &unitPrice, const std::optional<QString> &note);
     [[nodiscard]] bool priceQuoted() const { return m_priceQuoted; }
     [[nodiscard]] const std::optional<QString> &priceNote() const { return m_priceNote; }
