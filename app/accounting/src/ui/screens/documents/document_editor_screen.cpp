@@ -329,11 +329,6 @@ QWidget *DocumentEditorScreen::makeTotals()
     return m_totalsBox;
 }
 
-DocumentLineRow *DocumentEditorScreen::makeLine(const EditorLineTexts &texts)
-{
-    return keepLine(new DocumentLineRow(texts, lineChoices(), rowHooks()));
-}
-
 void DocumentEditorScreen::appendLine()
 {
     tk::launch(this, appendNewLine(), [this](std::exception_ptr error) { showAcToast(this, acErrorMessage(error), true); });

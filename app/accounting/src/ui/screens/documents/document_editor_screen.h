@@ -100,7 +100,6 @@ private:
     void fillFromScan(const BillScan &scan);
     [[nodiscard]] QCoro::Task<EditorLineTexts> newLineTexts();
     QCoro::Task<> appendNewLine();
-    DocumentLineRow *makeLine(const EditorLineTexts &texts);
     void recomputeDue();
     QCoro::Task<> requoteAll();
     // The scanned supplier as a new contact, which then becomes the bill's.

@@ -126,11 +126,6 @@ OrderLineTexts PurchaseOrderEditorScreen::newLineTexts() const
     return {.taxCodeId = m_defaultTaxCodeId};
 }
 
-PurchaseOrderLineRow *PurchaseOrderEditorScreen::makeLine(const OrderLineTexts &texts)
-{
-    return keepLine(new PurchaseOrderLineRow(texts, lineChoices(), rowHooks()));
-}
-
 void PurchaseOrderEditorScreen::appendLine()
 {
     makeLine(newLineTexts());

@@ -60,7 +60,6 @@ private:
     void fillFromProduct(PurchaseOrderLineRow *row, const Product &product) override;
 
     void fillFrom(const PurchaseOrderBundle &bundle);
-    PurchaseOrderLineRow *makeLine(const OrderLineTexts &texts);
     [[nodiscard]] OrderLineTexts newLineTexts() const;
     [[nodiscard]] qint64 supplierTerms(qint64 fallback) const;
     // The chosen supplier, shown even when the list no longer has it.

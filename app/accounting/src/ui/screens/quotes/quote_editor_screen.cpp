@@ -97,12 +97,6 @@ QWidget *QuoteEditorScreen::generalPanel()
     return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
 }
 
-QuoteLineRow *QuoteEditorScreen::makeLine(QuoteRowValues values)
-{
-    return keepLine(
-        new QuoteLineRow(values, lineChoices(), rowHooks()));
-}
-
 void QuoteEditorScreen::appendLine()
 {
     makeLine(newQuoteRow(m_defaultTaxCodeId));

@@ -62,7 +62,6 @@ private:
     void fillFromProduct(QuoteLineRow *row, const Product &product) override;
 
     void fillFrom(const QuoteBundle &bundle);
-    QuoteLineRow *makeLine(QuoteRowValues values);
 
     std::optional<QString> m_quoteId;
     QDate m_quoteDate;

@@ -45,6 +45,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -354,9 +355,10 @@ protected:
         dropLines();
     }
 
-    // Keeps `row` last among the rows, on the form once it shows.
-    Row *keepLine(Row *row)
+    // A new row holding `texts`, last among the rows, on the form once it shows.
+    Row *makeLine(const std::remove_cvref_t<decltype(std::declval<const Row &>().texts())> &texts)
     {
+        auto *row = new Row(texts, lineChoices(), rowHooks());
         placeRow(row);
         m_lines.push_back(row);
         return row;
