@@ -1,6 +1,7 @@
 #include "components/role_button.h"
 
 #include "components/progress_ring.h"
+#include "components/soft_shadow.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
@@ -147,6 +148,7 @@ void RoleButton::setBusy(bool busy)
     m_busy = busy;
     setEnabled(busy ? false : m_enabledWhenIdle);
     m_spinner->setVisible(busy);
+    setCursor(cursorShape());
     followShadow();
     relayout();
 }
@@ -158,6 +160,7 @@ void RoleButton::setStyle(const ButtonStyle *style)
     m_fill.setDuration(motion);
     m_frame.setDuration(motion);
     m_shadow.setDuration(motion);
+    setCursor(cursorShape());
     followShadow();
     relayout();
 }
@@ -237,7 +240,8 @@ ButtonLook RoleButton::look() const
                                      .hovered = hovered(),
                                      .pressed = isEnabled() && isDown(),
                                      .focused = hasFocus() && m_keyboardFocus,
-                                     .theme = m_theme});
+                                     .theme = m_theme,
+                                     .accent = m_accent});
     } else {
         now.fill = kitFill();
         now.ink = kitInk();
@@ -361,9 +365,8 @@ int RoleButton::spinnerSide() const
 
 int RoleButton::leadSide() const
 {
-    if (m_busy)
-        return spinnerSide();
-    return m_icon && m_iconPlace == IconPlace::leading ? iconSide() : 0;
+    const int icon = m_icon && m_iconPlace == IconPlace::leading ? iconSide() : 0;
+    return m_busy ? std::max(spinnerSide(), icon) : icon;
 }
 
 int RoleButton::trailSide() const
@@ -382,10 +385,29 @@ int RoleButton::labelWidth() const
     return QFontMetrics(labelFont()).size(Qt::TextSingleLine, text()).width();
 }
 
-int RoleButton::contentWidth() const
+int RoleButton::leastPadding() const
+{
+    return m_style ? padding() : std::min(padding(), int(space::k8));
+}
+
+QString RoleButton::shownLabel() const
+{
+    const int room = width() - 2 * leastPadding() - besideLabelWidth();
+    if (labelWidth() <= room)
+        return text();
+    return QFontMetrics(labelFont()).elidedText(text(), Qt::ElideRight, std::max(0, room));
+}
+
+int RoleButton::shownLabelWidth() const
+{
+    const QString shown = shownLabel();
+    return shown == text() ? labelWidth() : QFontMetrics(labelFont()).horizontalAdvance(shown);
+}
+
+int RoleButton::besideLabelWidth() const
 {
     const int gap = text().isEmpty() ? 0 : metrics().iconGap;
-    int width = labelWidth();
+    int width = 0;
     if (const int lead = leadSide())
         width += lead + gap;
     if (const int trail = trailSide())
@@ -395,18 +417,40 @@ int RoleButton::contentWidth() const
     return width;
 }
 
-// A choice starts at its padding inside the frame's line; every other size centres its content.
+int RoleButton::contentWidth() const
+{
+    return labelWidth() + besideLabelWidth();
+}
+
+// A choice starts at its padding inside the frame's line; every other size centres its content,
+// with its label as drawn.
 int RoleButton::contentLeft() const
 {
     if (m_size == ButtonSize::choice)
         return padding() + (look().frame.isValid() ? 1 : 0);
-    return (width() - contentWidth()) / 2;
+    return (width() - shownLabelWidth() - besideLabelWidth()) / 2;
 }
 
+QRectF RoleButton::body() const
+{
+    return m_style ? QRectF(rect()) - m_style->bodyInset : QRectF(rect());
+}
+
+Qt::CursorShape RoleButton::cursorShape() const
+{
+    // The hand promises a click.
+    if (isEnabled())
+        return Qt::PointingHandCursor;
+    if (!m_style)
+        return Qt::ArrowCursor;
+    return m_busy ? m_style->busyCursor : m_style->disabledCursor;
+}
+
+// In the middle of the leading icon's room, which it takes while busy.
 void RoleButton::placeSpinner()
 {
     if (m_spinner)
-        m_spinner->move(contentLeft(), (height() - m_spinner->height()) / 2);
+        m_spinner->move(contentLeft() + (leadSide() - m_spinner->width()) / 2, (height() - m_spinner->height()) / 2);
 }
 
 void RoleButton::followShadow()
@@ -428,14 +472,14 @@ QSize RoleButton::minimumSizeHint() const
 {
     if (m_style)
         return sizeHint();
-    return {contentWidth() + 2 * std::min(padding(), int(space::k8)), sizeHint().height()};
+    return {contentWidth() + 2 * leastPadding(), sizeHint().height()};
 }
 
 void RoleButton::changeEvent(QEvent *event)
 {
-    // The hand promises a click; a disabled or busy button shows the plain pointer.
+    // A disabled or busy button shows the plain pointer, or its style's.
     if (event->type() == QEvent::EnabledChange) {
-        setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        setCursor(cursorShape());
         followShadow();
     }
     QAbstractButton::changeEvent(event);
@@ -482,12 +526,14 @@ void RoleButton::paintEvent(QPaintEvent *)
     // A style eases its frame as its fill; the application's look changes its frames at once.
     const QColor outline = m_style && now.frame.isValid() ? m_frame.follow(now.frame) : now.frame;
     // A framed button strokes its outline on whole pixels; a filled one fills to its edges.
-    const QRectF frame = outline.isValid() ? QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5) : QRectF(rect());
+    const QRectF frame = outline.isValid() ? body().adjusted(0.5, 0.5, -0.5, -0.5) : body();
     const qreal corner = m_round ? frame.height() / 2 : spec.radius;
 
     // Only the filled roles of the application's look ease their fill: a hover on a plain row
     // action should not lag.
     const QColor fill = m_style || isFilledRole(m_role) ? m_fill.follow(now.fill) : now.fill;
+    if (now.fillShadow)
+        paintSoftShadow(painter, frame, corner, {faded(fill, now.fillShadow->opacity), now.fillShadow->offset, now.fillShadow->blur, 0});
     painter.setPen(outline.isValid() ? QPen(outline, 1) : QPen(Qt::NoPen));
     painter.setBrush(fill);
     painter.drawRoundedRect(frame, corner, corner);
@@ -536,10 +582,11 @@ void RoleButton::paintEvent(QPaintEvent *)
         x += lead + gap;
     }
     const int after = (trail ? gap + trail : 0) + (m_caret ? kCaretGap + kCaretSide : 0);
-    const int room = width() - x - after - (m_size == ButtonSize::choice ? sidePadding : 0);
-    const int shownWidth = std::min(labelWidth(), room);
-    painter.drawText(QRect(x, 0, shownWidth, height()), Qt::AlignVCenter | Qt::AlignLeft,
-                     fontMetrics.elidedText(text(), Qt::ElideRight, room));
+    // A choice's label takes the room its left-aligned row leaves; a centred one is cut as it was measured.
+    const int room = width() - x - after - sidePadding;
+    const QString shown = m_size == ButtonSize::choice ? fontMetrics.elidedText(text(), Qt::ElideRight, room) : shownLabel();
+    const int shownWidth = m_size == ButtonSize::choice ? std::min(labelWidth(), room) : shownLabelWidth();
+    painter.drawText(QRect(x, 0, shownWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, shown);
     x += shownWidth;
     if (trail) {
         paintIcon(*m_icon, x + gap, trail, m_iconTurn);

@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QMarginsF>
 
 #include <chrono>
 #include <functional>
@@ -58,6 +59,16 @@ enum class DisabledLook {
     dimmed,      // the whole button as it stands at 45 %: the books' action not offered now
 };
 
+// A soft shadow painted under a button's body in the body's own fill, as it eases: a filled
+// action that glows in its colour. Its room is the style's body inset.
+struct FillShadow {
+    qreal opacity = 0; // of the fill
+    QPointF offset;
+    qreal blur = 0;
+
+    friend bool operator==(const FillShadow &, const FillShadow &) = default;
+};
+
 // What a button paints in a state.
 struct ButtonLook {
     QColor fill;
@@ -65,6 +76,7 @@ struct ButtonLook {
     QColor iconInk; // the icon and the caret
     QColor frame;   // the one-point outline; invalid for none
     std::optional<DropShadow> shadow;
+    std::optional<FillShadow> fillShadow;
     qreal opacity = 1; // of the whole button
 
     friend bool operator==(const ButtonLook &, const ButtonLook &) = default;
@@ -95,6 +107,7 @@ struct ButtonStyle {
         bool pressed = false; // held down, only ever while enabled
         bool focused = false; // the keyboard brought the focus
         ScreenTheme theme = {}; // the button's, through which a look of the application's tokens tones them
+        std::optional<QRgb> accent = std::nullopt; // the token the button was given with setAccent
     };
     ButtonMetrics (*metrics)(ButtonRole role, ButtonSize size);
     ButtonLook (*look)(ButtonRole role, State state); // its opacity is the button's to set
@@ -102,6 +115,12 @@ struct ButtonStyle {
     int spinnerSide;
     qreal spinnerStroke;
     std::chrono::milliseconds motion;
+    // The body (fill, frame and focus ring) this far inside the button's edges: the room of a
+    // fill shadow.
+    QMarginsF bodyInset = {};
+    // The pointer over the button while busy and while it is not offered.
+    Qt::CursorShape busyCursor = Qt::ArrowCursor;
+    Qt::CursorShape disabledCursor = Qt::ArrowCursor;
 };
 
 // The look of an icon control of the application that changes at once and draws no focus ring
@@ -155,13 +174,14 @@ public:
     // empty one is disabled until it is given one. A button never handed one just emits clicked.
     void setOnPressed(std::function<void()> onPressed);
     // While busy the button takes no click, pointer or key, and shows a spinner in its icon's
-    // place at its full look; it is as enabled as it was once the work is done.
+    // place (centred in the icon's room, so the label stays where it was) at its full look; it
+    // is as enabled as it was once the work is done.
     void setBusy(bool busy);
     [[nodiscard]] bool isBusy() const { return m_busy; }
     // The look of another module instead of the application's; none: the application's.
     void setStyle(const ButtonStyle *style);
     // The accent a primary, tonal or text button paints with instead of the primary blue, as an
-    // ARGB token value read through the theme.
+    // ARGB token value read through the theme; a style reads it in its state.
     void setAccent(QRgb accent);
     // Takes the width its layout offers instead of the label's own: the large and choice sizes
     // do so unless told otherwise after.
@@ -212,8 +232,17 @@ private:
     [[nodiscard]] int leadSide() const;
     [[nodiscard]] int trailSide() const;
     [[nodiscard]] int labelWidth() const;
+    // The label as drawn: whole, or cut with an ellipsis to what a narrower button leaves it.
+    [[nodiscard]] QString shownLabel() const;
+    [[nodiscard]] int shownLabelWidth() const;
+    // The padding a narrow row may take a button down to.
+    [[nodiscard]] int leastPadding() const;
+    // What stands beside the label: icons, spinner, caret and their gaps.
+    [[nodiscard]] int besideLabelWidth() const;
     [[nodiscard]] int contentWidth() const;
     [[nodiscard]] int contentLeft() const;
+    [[nodiscard]] QRectF body() const;
+    [[nodiscard]] Qt::CursorShape cursorShape() const;
     void placeSpinner();
     // After a change of what the button holds or how large it is.
     void relayout();

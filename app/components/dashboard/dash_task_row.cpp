@@ -36,8 +36,6 @@ QSize DashTaskRow::sizeHint() const { return {320, heightFor(narrowWindow(this))
 
 QColor DashTaskRow::hoverFill(bool hovered, const ScreenTheme &theme) { return faded(theme(kDashRowHover), hovered ? 1.0 : 0.0); }
 
-QString DashTaskRow::dueText() const { return m_task.dueDate ? formatDueDate(*m_task.dueDate) : QString(); }
-
 void DashTaskRow::enterEvent(QEnterEvent *event)
 {
     m_hovered = true;

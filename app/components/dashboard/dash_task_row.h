@@ -21,8 +21,6 @@ public:
 
     [[nodiscard]] const TaskSummary &task() const { return m_task; }
     [[nodiscard]] const QString &trailing() const { return m_trailing; }
-    // The due chip's text, empty without a due date, and whether it shows as overdue.
-    [[nodiscard]] QString dueText() const;
     [[nodiscard]] QSize sizeHint() const override;
 
     // The row's height in the narrow layout (a window at most 700 points wide) or the wide one.

@@ -99,11 +99,6 @@ void BoxedField::setSuffix(const QString &suffix)
     m_suffix->setVisible(!suffix.isEmpty());
 }
 
-QString BoxedField::suffix() const
-{
-    return m_suffix->text();
-}
-
 QString BoxedField::text() const
 {
     return m_input->text();

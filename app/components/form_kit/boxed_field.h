@@ -32,7 +32,6 @@ public:
     void setText(const QString &text);
     // The unit after the input; none when empty.
     void setSuffix(const QString &suffix);
-    [[nodiscard]] QString suffix() const;
     // The caller's message after validating, or none.
     void setError(std::optional<QString> error);
     [[nodiscard]] std::optional<QString> error() const { return m_error; }

@@ -259,11 +259,6 @@ StockFilterChip *MaterialsStockScreen::chip(const QString &label) const
     return nullptr;
 }
 
-bool MaterialsStockScreen::showsEmptyState() const
-{
-    return m_content->currentIndex() == 1;
-}
-
 void MaterialsStockScreen::selectFilter(const QString &label)
 {
     m_filter = label;

@@ -42,7 +42,6 @@ public:
     [[nodiscard]] QLineEdit *search() const { return m_search; }
     [[nodiscard]] QListView *list() const { return m_list; }
     [[nodiscard]] PullToRefresh *pull() const { return m_pull; }
-    [[nodiscard]] bool showsEmptyState() const;
     [[nodiscard]] RoleButton *emptyImportButton() const { return m_emptyImport; }
     [[nodiscard]] RoleButton *emptyEntryButton() const { return m_emptyEntry; }
     [[nodiscard]] RoleButton *floatingImportButton() const { return m_floatingImport; }

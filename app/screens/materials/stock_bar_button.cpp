@@ -1,48 +1,48 @@
 #include "screens/materials/stock_bar_button.h"
 
-#include "components/app_icon.h"
 #include "core/theme/theme_tokens.h"
 
-#include <QPainter>
-
 namespace oz {
+namespace {
 
-StockBarButton::StockBarButton(const QString &objectName, const char *drawing, const QString &toolTip,
-                               std::function<void()> onTap, ScreenTheme theme, QWidget *parent)
-    : QAbstractButton(parent)
-    , m_drawing(drawing)
-    , m_theme(std::move(theme))
-    , m_ink(colours::kInk)
-    , m_hover(this)
+constexpr int kDrawingSide = 20;
+
+ButtonMetrics stockBarMetrics(ButtonRole, ButtonSize)
 {
-    setObjectName(objectName);
-    setToolTip(toolTip);
-    setAccessibleName(toolTip);
-    setCursor(Qt::PointingHandCursor);
-    setFixedSize(kSide, kSide);
-    connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] {
-        if (onTap)
-            onTap();
-    });
+    return {kStockBarButtonSide, kStockBarButtonSide / 2, 0, kDrawingSide, 0, QFont()};
 }
 
-void StockBarButton::setInk(QRgb ink)
+ButtonLook stockBarLook(ButtonRole, ButtonStyle::State state)
 {
-    m_ink = ink;
-    update();
+    ButtonLook look;
+    look.fill = state.hovered || state.pressed || state.focused ? state.theme(colours::kSurfaceMuted) : QColor(Qt::transparent);
+    look.ink = state.theme(state.accent.value_or(colours::kInk));
+    look.iconInk = look.ink;
+    return look;
 }
 
-void StockBarButton::paintEvent(QPaintEvent *)
+// It lights for the keyboard's focus instead of a ring.
+const ButtonStyle &stockBarStyle()
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (m_hover.isOn() || isDown() || hasFocus()) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_theme(colours::kSurfaceMuted));
-        painter.drawEllipse(QRectF(rect()));
-    }
-    const qreal icon = 20;
-    paintLineDrawing(painter, m_drawing, QRectF((width() - icon) / 2, (height() - icon) / 2, icon, icon), inkColour());
+    static const ButtonStyle style = instantIconStyle(&stockBarMetrics, &stockBarLook);
+    return style;
+}
+
+} // namespace
+
+RoleButton *stockBarButton(const QString &objectName, const char *drawing, const QString &toolTip, std::function<void()> onTap,
+                           ScreenTheme theme, QWidget *parent)
+{
+    auto *button = new RoleButton(objectName, QString(), ButtonRole::ghost, std::move(theme), parent);
+    button->setStyle(&stockBarStyle());
+    button->setKitIcon(LineDrawing{drawing});
+    button->setRound(true);
+    button->setIconSide(kDrawingSide);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    button->setFixedSize(kStockBarButtonSide, kStockBarButtonSide);
+    button->setOnPressed(std::move(onTap));
+    return button;
 }
 
 } // namespace oz

@@ -34,22 +34,10 @@ StockEntryField::StockEntryField(Params params, ScreenTheme theme, QWidget *pare
     m_error->hide();
 }
 
-QString StockEntryField::caption() const
-{
-    return m_caption->text();
-}
-
 void StockEntryField::setError(std::optional<QString> error)
 {
     m_error->setText(error.value_or(QString()));
     m_error->setVisible(error.has_value());
-}
-
-std::optional<QString> StockEntryField::error() const
-{
-    if (m_error->isHidden())
-        return std::nullopt;
-    return m_error->text();
 }
 
 } // namespace oz

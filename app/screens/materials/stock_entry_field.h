@@ -25,10 +25,8 @@ public:
 
     StockEntryField(Params params, ScreenTheme theme, QWidget *parent = nullptr);
 
-    [[nodiscard]] QString caption() const;
     [[nodiscard]] QWidget *child() const { return m_child; }
     void setError(std::optional<QString> error);
-    [[nodiscard]] std::optional<QString> error() const;
 
 private:
     QLabel *m_caption;

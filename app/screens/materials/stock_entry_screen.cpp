@@ -231,17 +231,6 @@ QWidget *StockEntryScreen::buildBottomBar()
     return bar;
 }
 
-QString StockEntryScreen::shownText(const StockEntryField *field) const
-{
-    const auto *label = field ? qobject_cast<const QLabel *>(field->child()) : nullptr;
-    return label ? label->text() : QString();
-}
-
-QAbstractButton *StockEntryScreen::scanOutButton() const
-{
-    return m_bar->findChild<QAbstractButton *>(QStringLiteral("scanOutButton"));
-}
-
 void StockEntryScreen::chooseMeasureType(MeasureType type)
 {
     m_measureType = type;

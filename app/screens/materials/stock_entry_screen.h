@@ -61,13 +61,10 @@ public:
     [[nodiscard]] QPlainTextEdit *descriptionInput() const { return m_descriptionInput; }
     [[nodiscard]] ModalDropdown<MeasureType> *measureTypeInput() const { return m_measureInput; }
     [[nodiscard]] QLineEdit *quantityInput() const { return m_quantityInput; }
-    // What a field shows as text when the form does not take it as input.
-    [[nodiscard]] QString shownText(const StockEntryField *field) const;
     [[nodiscard]] RoleButton *saveButton() const { return m_save; }
     [[nodiscard]] RoleButton *cancelButton() const { return m_cancel; }
     // The ways to the scanner: nullptr for stock out.
     [[nodiscard]] QAbstractButton *scanInButton() const { return m_scanIn; }
-    [[nodiscard]] QAbstractButton *scanOutButton() const;
     [[nodiscard]] bool showsBusy() const { return !m_busy.isNull(); }
 
     void chooseMeasureType(MeasureType type);

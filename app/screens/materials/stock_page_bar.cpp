@@ -23,8 +23,8 @@ StockPageBar::StockPageBar(Params params, ScreenTheme theme, QWidget *parent)
     row->setContentsMargins(space::k8, space::k8, space::k8, space::k8 + 1);
     row->setSpacing(space::k4);
     if (params.onBack)
-        row->addWidget(new StockBarButton(QStringLiteral("backButton"), materialIcons::kArrowBack, QStringLiteral("Back"),
-                                          std::move(params.onBack), m_theme));
+        row->addWidget(stockBarButton(QStringLiteral("backButton"), materialIcons::kArrowBack, QStringLiteral("Back"),
+                                      std::move(params.onBack), m_theme));
     else
         row->addSpacing(space::k8);
     auto *titles = new QVBoxLayout;
@@ -39,16 +39,16 @@ StockPageBar::StockPageBar(Params params, ScreenTheme theme, QWidget *parent)
     }
     row->addLayout(titles, 1);
     for (Action &action : params.actions) {
-        auto *button = new StockBarButton(action.objectName, action.drawing, action.toolTip, std::move(action.onTap), m_theme);
+        RoleButton *button = stockBarButton(action.objectName, action.drawing, action.toolTip, std::move(action.onTap), m_theme);
         if (action.ink)
-            button->setInk(action.ink);
+            button->setAccent(action.ink);
         row->addWidget(button);
     }
     if (params.trailing) {
         row->addSpacing(space::k4);
         row->addWidget(params.trailing);
     }
-    setMinimumHeight(StockBarButton::kSide + 2 * space::k8 + 1);
+    setMinimumHeight(kStockBarButtonSide + 2 * space::k8 + 1);
 }
 
 void StockPageBar::paintEvent(QPaintEvent *)

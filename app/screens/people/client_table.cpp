@@ -74,11 +74,6 @@ std::optional<QRect> ClientTable::editButtonRect(int row) const
     return band ? ClientRowLayout::of(*band, m_columns).editButton : std::nullopt;
 }
 
-bool ClientTable::fading() const
-{
-    return m_highlights->running();
-}
-
 void ClientTable::widthsChanged()
 {
     const ClientTableColumns columns = clientTableColumns(width(), window()->width());

@@ -56,7 +56,6 @@ public:
     [[nodiscard]] RowHighlights::Look lookOf(const Company &company) const;
     // Where the edit button of the row at `row` is, in the viewport; none without the edit slot.
     [[nodiscard]] std::optional<QRect> editButtonRect(int row) const;
-    [[nodiscard]] bool fading() const;
 
 protected:
     void widthsChanged() override;

@@ -77,15 +77,6 @@ void DirectoryToolbar::setTrailing(QWidget *trailing)
     arrange(m_narrow);
 }
 
-std::vector<DirectoryChip *> DirectoryToolbar::chips() const
-{
-    std::vector<DirectoryChip *> found;
-    if (m_chipRow)
-        for (DirectoryChip *chip : m_chipRow->findChildren<DirectoryChip *>(Qt::FindDirectChildrenOnly))
-            found.push_back(chip);
-    return found;
-}
-
 void DirectoryToolbar::render(std::vector<DirectoryChipEntry> chips, const QString &selectedKey, bool narrow)
 {
     if (!m_rendered || narrow != m_narrow)
@@ -110,7 +101,6 @@ void DirectoryToolbar::render(std::vector<DirectoryChipEntry> chips, const QStri
     rowLayout->addStretch(1);
     const int scrolled = m_chipScroll->horizontalScrollBar()->value();
     m_chipScroll->setWidget(row); // deletes the row before
-    m_chipRow = row;
     m_chipScroll->horizontalScrollBar()->setValue(scrolled);
 }
 

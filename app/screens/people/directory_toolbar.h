@@ -46,7 +46,6 @@ public:
 
     [[nodiscard]] QLineEdit *searchField() const { return m_search; }
     [[nodiscard]] QAction *clearAction() const { return m_clear; }
-    [[nodiscard]] std::vector<DirectoryChip *> chips() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -59,7 +58,6 @@ private:
     QLineEdit *m_search;
     QAction *m_clear;
     QScrollArea *m_chipScroll;
-    QWidget *m_chipRow = nullptr;
     QWidget *m_trailing = nullptr;
     QBoxLayout *m_layout;
     std::vector<DirectoryChipEntry> m_chips;

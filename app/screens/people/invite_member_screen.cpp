@@ -195,15 +195,6 @@ void InviteMemberScreen::renderRows(const std::vector<Invitation> &invitations)
     m_shown = invitations;
 }
 
-std::vector<InviteRow *> InviteMemberScreen::rows() const
-{
-    std::vector<InviteRow *> shown;
-    for (int index = 0; index < m_listColumn->count(); ++index)
-        if (auto *row = qobject_cast<InviteRow *>(m_listColumn->itemAt(index)->widget()))
-            shown.push_back(row);
-    return shown;
-}
-
 void InviteMemberScreen::pickRole(std::optional<QString> role)
 {
     m_role = std::move(role);

@@ -27,7 +27,6 @@ class ProgressRing;
 namespace oz::people {
 
 class ComposeCard;
-class InviteRow;
 class InviteSectionHeader;
 
 class InviteMemberScreen final : public QWidget
@@ -40,7 +39,6 @@ public:
     [[nodiscard]] const std::optional<QString> &selectedRole() const { return m_role; }
     [[nodiscard]] bool sending() const { return m_sending; }
     [[nodiscard]] InviteSectionHeader *sectionHeader() const { return m_header; }
-    [[nodiscard]] std::vector<InviteRow *> rows() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

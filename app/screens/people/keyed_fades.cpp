@@ -28,11 +28,6 @@ qreal KeyedFades::value(const QString &id) const
     return m_values.value(id, 0);
 }
 
-bool KeyedFades::running() const
-{
-    return !m_animations.isEmpty();
-}
-
 void KeyedFades::ease(const QString &id, qreal target)
 {
     const qreal from = value(id);

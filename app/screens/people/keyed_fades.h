@@ -24,7 +24,6 @@ public:
     void setOn(const QSet<QString> &ids);
     [[nodiscard]] qreal value(const QString &id) const;
     [[nodiscard]] bool isOn(const QString &id) const { return m_on.contains(id); }
-    [[nodiscard]] bool running() const;
     [[nodiscard]] std::chrono::milliseconds duration() const { return m_duration; }
 
 signals:

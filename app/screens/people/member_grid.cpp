@@ -85,9 +85,4 @@ MemberCardLook MemberGrid::lookOf(const Member &member) const
             .own = isOwnEntry(member, m_inputs.signedIn)};
 }
 
-bool MemberGrid::fading() const
-{
-    return m_highlights->running();
-}
-
 } // namespace oz::people

@@ -53,7 +53,6 @@ public:
     // Its edit button, none for a member whose role the signed-in user may not change.
     [[nodiscard]] std::optional<QRect> editButtonRect(int row) const;
     [[nodiscard]] MemberCardLook lookOf(const Member &member) const;
-    [[nodiscard]] bool fading() const;
 
 private:
     [[nodiscard]] int rowAt(const QPoint &point) const;

@@ -89,20 +89,10 @@ MemberRowLook MemberTable::lookOf(const Member &member) const
             .own = isOwnEntry(member, m_inputs.signedIn)};
 }
 
-const std::optional<QString> &MemberTable::hoveredId() const
-{
-    return m_highlights->hoveredId();
-}
-
 std::optional<QRect> MemberTable::editButtonRect(int row) const
 {
     const std::optional<QRect> band = rowBand(row);
     return band ? MemberRowLayout::of(*band, m_columns).editButton : std::nullopt;
-}
-
-bool MemberTable::fading() const
-{
-    return m_highlights->running();
 }
 
 // Up and Down move the selection, as in any list of the desktop.

@@ -59,11 +59,8 @@ public:
     [[nodiscard]] MemberTableColumns columns() const;
     // How the row of `member` looks now.
     [[nodiscard]] MemberRowLook lookOf(const Member &member) const;
-    // The member whose row is under the pointer, none when none is.
-    [[nodiscard]] const std::optional<QString> &hoveredId() const;
     // Where the edit button of the row at `row` is, in the viewport; none without the action column.
     [[nodiscard]] std::optional<QRect> editButtonRect(int row) const;
-    [[nodiscard]] bool fading() const;
 
 protected:
     void widthsChanged() override;

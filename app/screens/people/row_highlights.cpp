@@ -44,11 +44,6 @@ bool RowHighlights::editShown(const QString &id) const
     return m_edit->isOn(id);
 }
 
-bool RowHighlights::running() const
-{
-    return m_hover->running() || m_selected->running() || m_edit->running();
-}
-
 // The hovered and the selected record while they are shown; the edit button on those of them
 // that may be edited.
 void RowHighlights::retarget()

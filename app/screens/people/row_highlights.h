@@ -52,8 +52,6 @@ public:
 
     [[nodiscard]] Look lookOf(const QString &id) const;
     [[nodiscard]] bool editShown(const QString &id) const;
-    [[nodiscard]] const std::optional<QString> &hoveredId() const { return m_hovered; }
-    [[nodiscard]] bool running() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

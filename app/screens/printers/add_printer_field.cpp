@@ -97,11 +97,6 @@ void AddPrinterField::setError(const std::optional<QString> &error)
     m_error->setVisible(error.has_value());
 }
 
-std::optional<QString> AddPrinterField::error() const
-{
-    return m_error->isHidden() ? std::nullopt : std::optional(m_error->text());
-}
-
 bool AddPrinterField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_input && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))

@@ -31,7 +31,6 @@ public:
     [[nodiscard]] QLineEdit *input() const { return m_input; }
     [[nodiscard]] QString text() const;
     void setError(const std::optional<QString> &error);
-    [[nodiscard]] std::optional<QString> error() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

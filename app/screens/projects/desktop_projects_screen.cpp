@@ -102,11 +102,6 @@ void DesktopProjectsScreen::setProjects(std::vector<ProjectRow> projects)
     render();
 }
 
-bool DesktopProjectsScreen::showsEmptyState() const
-{
-    return m_bodies->currentWidget() == m_empty;
-}
-
 ChoiceMenu *DesktopProjectsScreen::openMenu() const
 {
     return m_menu;

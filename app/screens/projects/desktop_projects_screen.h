@@ -55,7 +55,6 @@ public:
     [[nodiscard]] const QStringList &pinnedIds() const { return m_pinnedIds; }
     [[nodiscard]] const ProjectSections &sections() const { return m_sections; }
     [[nodiscard]] ProjectListModel *model() const { return m_model; }
-    [[nodiscard]] bool showsEmptyState() const;
     [[nodiscard]] ProjectsHeader *header() const { return m_header; }
     [[nodiscard]] ProjectsToolbar *toolbar() const { return m_toolbar; }
     [[nodiscard]] ProjectsEmptyState *emptyState() const { return m_empty; }

@@ -34,7 +34,7 @@ WorkspaceSwitcher::WorkspaceSwitcher(tk::Ref ref, Actions actions, ScreenTheme t
     m_fade->setEndValue(1.0);
     m_fade->setDuration(kFadeMs);
     connect(m_fade, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { placeFrames(motion::easeInOutCubic(value.toDouble())); });
+            [this](const QVariant &value) { showFadeFrame(motion::easeInOutCubic(value.toDouble())); });
     connect(m_fade, &QVariantAnimation::finished, this, [this] { endFade(); });
 }
 
@@ -220,13 +220,21 @@ void WorkspaceSwitcher::endFade()
     placeFrames(1.0);
 }
 
+void WorkspaceSwitcher::showFadeFrame(qreal progress)
+{
+    // Taken here, never on a resize: grabbing a page out of sight lays out the whole window,
+    // which delivers this switcher's own pending resize, and a grab from that resize would
+    // deliver it again without end.
+    if (m_curtain && !m_curtain->hasIncoming() && progress > 0.0 && m_current)
+        m_curtain->setIncoming(m_current->grab());
+    placeFrames(progress);
+}
+
 void WorkspaceSwitcher::placeFrames(qreal progress)
 {
     if (m_current)
         m_current->setGeometry(rect());
     if (m_curtain) {
-        if (!m_curtain->hasIncoming() && progress > 0.0 && m_current)
-            m_curtain->setIncoming(m_current->grab());
         m_curtain->setGeometry(rect());
         m_curtain->setProgress(progress);
     }

@@ -91,6 +91,9 @@ private:
     void crossFadeTo(QWidget *incoming, const Inputs &inputs);
     // Drops the page left and the curtain.
     void endFade();
+    // A frame of the fade: the incoming page's picture at the first frame past the start, then
+    // the pages and the curtain in place.
+    void showFadeFrame(qreal progress);
     void placeFrames(qreal progress);
 
     tk::Ref m_ref;

@@ -66,16 +66,16 @@ ActionBar::ActionBar(Actions actions, ScreenTheme theme, QWidget *parent)
     , m_theme(std::move(theme))
     , m_wrapUpTitle(new WrapUpTitle(m_theme))
     , m_note(new StatusNote(m_theme))
-    , m_moveBack(new ActionSecondaryButton(QStringLiteral("stageBackButton"), PanelIcon::Undo, QStringLiteral("Move back to an earlier stage"),
-                                           m_theme))
-    , m_stopPrinting(new ActionSecondaryButton(QStringLiteral("stopPrintingButton"), PanelIcon::Stop,
-                                               QStringLiteral("Take it off the printer, back to Hand to Printing"), m_theme))
-    , m_primary(new ActionPrimaryButton(m_theme))
+    , m_moveBack(actionSecondaryButton(QStringLiteral("stageBackButton"), PanelIcon::Undo, QStringLiteral("Move back to an earlier stage"),
+                                       m_theme))
+    , m_stopPrinting(actionSecondaryButton(QStringLiteral("stopPrintingButton"), PanelIcon::Stop,
+                                           QStringLiteral("Take it off the printer, back to Hand to Printing"), m_theme))
+    , m_primary(actionPrimaryButton(m_theme))
 {
     setObjectName(QStringLiteral("actionBar"));
     keepToastsClear(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_stopPrinting->setLabel(QStringLiteral("Stop printing"));
+    showSecondaryLabel(m_stopPrinting, QStringLiteral("Stop printing"));
     connectTap(m_moveBack, this, std::move(actions.moveBack));
     connectTap(m_stopPrinting, this, std::move(actions.stopPrinting));
     // One button finishes a cancelled print in the wrap-up form and moves the task on otherwise.
@@ -113,13 +113,13 @@ void ActionBar::render(const ActionBarFacts &facts)
     if (m_content.note)
         m_note->render(*m_content.note);
     m_moveBack->setVisible(m_content.moveBack != MoveBackButton::none);
-    m_moveBack->setLabel(m_content.moveBack == MoveBackButton::labelled ? std::optional(QStringLiteral("Move back")) : std::nullopt);
-    m_moveBack->setActive(!m_content.busy);
+    showSecondaryLabel(m_moveBack, m_content.moveBack == MoveBackButton::labelled ? std::optional(QStringLiteral("Move back")) : std::nullopt);
+    m_moveBack->setEnabled(!m_content.busy);
     m_stopPrinting->setVisible(m_content.stopPrinting);
-    m_stopPrinting->setActive(!m_content.busy);
+    m_stopPrinting->setEnabled(!m_content.busy);
     m_primary->setVisible(m_content.primary.has_value());
     if (m_content.primary)
-        m_primary->render(*m_content.primary);
+        showPrimaryAction(m_primary, *m_content.primary);
     update();
 }
 

@@ -14,8 +14,7 @@ class QLabel;
 
 namespace oz {
 
-class ActionPrimaryButton;
-class ActionSecondaryButton;
+class RoleButton;
 class StatusNote;
 
 class ActionBar final : public QWidget
@@ -37,9 +36,9 @@ public:
     [[nodiscard]] StatusNote *note() const { return m_note; }
     [[nodiscard]] QWidget *wrapUpTitle() const { return m_wrapUpTitle; }
     // The move-back button, which the move-back menu opens above.
-    [[nodiscard]] ActionSecondaryButton *moveBackButton() const { return m_moveBack; }
-    [[nodiscard]] ActionSecondaryButton *stopPrintingButton() const { return m_stopPrinting; }
-    [[nodiscard]] ActionPrimaryButton *primaryButton() const { return m_primary; }
+    [[nodiscard]] RoleButton *moveBackButton() const { return m_moveBack; }
+    [[nodiscard]] RoleButton *stopPrintingButton() const { return m_stopPrinting; }
+    [[nodiscard]] RoleButton *primaryButton() const { return m_primary; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -48,9 +47,9 @@ private:
     ScreenTheme m_theme;
     QWidget *m_wrapUpTitle;
     StatusNote *m_note;
-    ActionSecondaryButton *m_moveBack;
-    ActionSecondaryButton *m_stopPrinting;
-    ActionPrimaryButton *m_primary;
+    RoleButton *m_moveBack;
+    RoleButton *m_stopPrinting;
+    RoleButton *m_primary;
     ActionBarContent m_content;
     bool m_rendered = false;
 };

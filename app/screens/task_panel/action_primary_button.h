@@ -3,48 +3,18 @@
 // label on one line, centred. Enabled, it is filled in its colour with white text and a soft
 // shadow of that colour, darker under the pointer and darker still while pressed; busy, very
 // light grey with a wait cursor; disabled, light grey with a not-allowed cursor.
-#include "components/form_kit/colour_transition.h"
-#include "components/form_kit/hover_flag.h"
-#include "components/screen_theme.h"
+#include "components/role_button.h"
 #include "screens/task_panel/action_bar_content.h"
-
-#include <QAbstractButton>
 
 namespace oz {
 
-class ProgressRing;
+// The height of the action bar's buttons.
+inline constexpr int kActionButtonHeight = 38;
 
-class ActionPrimaryButton final : public QAbstractButton
-{
-    Q_OBJECT
-public:
-    static constexpr int kHeight = 38;
+[[nodiscard]] RoleButton *actionPrimaryButton(ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
-    explicit ActionPrimaryButton(ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
-
-    // Enabled only when the content says so.
-    void render(const PrimaryActionContent &content);
-    [[nodiscard]] const PrimaryActionContent &content() const { return m_content; }
-    [[nodiscard]] bool isBusy() const { return m_content.busy; }
-    [[nodiscard]] bool isHovered() const { return m_hover.isOn(); }
-    // What the button paints now, for a test to read without comparing pixels.
-    [[nodiscard]] QColor fillColour() const;
-
-    [[nodiscard]] QSize sizeHint() const override;
-    [[nodiscard]] QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void placeSpinner();
-
-    ScreenTheme m_theme;
-    PrimaryActionContent m_content{};
-    ColourTransition m_fill;
-    ProgressRing *m_spinner;
-    HoverFlag m_hover;
-};
+// Shows `content` on a button made by actionPrimaryButton: its label, icon and colour, offered
+// only when the content says so.
+void showPrimaryAction(RoleButton *button, const PrimaryActionContent &content);
 
 } // namespace oz

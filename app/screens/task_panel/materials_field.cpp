@@ -45,11 +45,6 @@ void MaterialsField::setSuffix(const QString &suffix)
     placeSuffix();
 }
 
-QString MaterialsField::suffix() const
-{
-    return m_suffix->text();
-}
-
 void MaterialsField::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);

@@ -22,7 +22,6 @@ public:
                    ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     void setSuffix(const QString &suffix);
-    [[nodiscard]] QString suffix() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -179,11 +179,6 @@ QWidget *MobileBoard::takeEmptyState()
     return taken;
 }
 
-bool MobileBoard::showsEmptyState() const
-{
-    return m_emptyState && m_body->currentWidget() == m_emptyState;
-}
-
 QWidget *MobileBoard::page(TaskStatus status) const
 {
     const auto found = m_pages.find(status);

@@ -68,7 +68,6 @@ public:
     [[nodiscard]] QScrollArea *strip() const { return m_strip; }
     // How many page rows were made, the first included.
     [[nodiscard]] int pageRows() const { return m_pageRows; }
-    [[nodiscard]] bool showsEmptyState() const;
 
     // The user landed on a page.
     void onPage(int page);

@@ -272,11 +272,6 @@ QListView *MobileTaskList::view() const
     return m_view;
 }
 
-bool MobileTaskList::showsEmptyState() const
-{
-    return m_stack->currentWidget() == m_empty;
-}
-
 ProjectRow MobileTaskList::projectOf(const Task &task) const
 {
     return m_inputs.projects.find(task.projectId);

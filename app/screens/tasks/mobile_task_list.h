@@ -34,7 +34,6 @@ public:
 
     [[nodiscard]] TaskTableModel *model() const { return m_model; }
     [[nodiscard]] QListView *view() const;
-    [[nodiscard]] bool showsEmptyState() const;
     [[nodiscard]] const SectionChevrons &chevrons() const { return *m_chevrons; }
     // The user folds or opens a stage's section.
     void toggleSection(TaskStatus stage);

@@ -524,11 +524,6 @@ QListView *TaskTable::view() const
     return m_view;
 }
 
-bool TaskTable::showsEmptyState() const
-{
-    return m_stack->currentWidget() == m_empty;
-}
-
 void TaskTable::render(const TaskBodyInputs &inputs, const FilteredTaskCacheState &cache)
 {
     // Each mode starts from its own folds.

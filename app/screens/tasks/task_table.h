@@ -34,7 +34,6 @@ public:
     [[nodiscard]] TaskTableModel *model() const { return m_model; }
     [[nodiscard]] QListView *view() const;
     [[nodiscard]] TaskTableHeader *header() const { return m_header; }
-    [[nodiscard]] bool showsEmptyState() const;
     // The user opens or closes a stage's section.
     void toggleSection(TaskStatus stage);
 

@@ -22,6 +22,7 @@
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -381,6 +382,145 @@ TEST(RoleButton, AStyleReadsTheButtonsThemeItsPressAndTheKeyboardsFocus)
     other->setFocus(Qt::TabFocusReason);
     button->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(button->look().fill, QColor(Qt::green));
+}
+
+ButtonMetrics insetMetrics(ButtonRole, ButtonSize)
+{
+    return {40, radius::k8, space::k12, 16, space::k8, type::buttonSmall()};
+}
+
+// The accent the button was given, or the primary blue, and while offered a shadow of that
+// fill four points below the body.
+ButtonLook accentLook(ButtonRole, ButtonStyle::State state)
+{
+    ButtonLook look;
+    look.fill = state.theme(state.accent.value_or(colours::kPrimary));
+    look.ink = Qt::white;
+    look.iconInk = look.ink;
+    if (state.enabled)
+        look.fillShadow = FillShadow{.opacity = 1.0, .offset = QPointF(0, 4), .blur = 1};
+    return look;
+}
+
+const ButtonStyle &insetStyle()
+{
+    static const ButtonStyle style{
+        .metrics = &insetMetrics,
+        .look = &accentLook,
+        .focusRing = [] { return QColor(Qt::transparent); },
+        .spinnerSide = 12,
+        .spinnerStroke = 2,
+        .motion = std::chrono::milliseconds(0),
+        .bodyInset = QMarginsF(6, 2, 6, 8),
+        .busyCursor = Qt::WaitCursor,
+        .disabledCursor = Qt::ForbiddenCursor,
+    };
+    return style;
+}
+
+QImage onWhite(RoleButton &button)
+{
+    QImage picture(button.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    button.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
+// A look paints with the accent the button was handed, as its theme tones it.
+TEST(RoleButton, AStyleReadsTheAccentTheButtonWasGiven)
+{
+    const ScreenTheme darker{.tone = [](const QColor &colour) { return colour.darker(150); }};
+    RoleButton button(QStringLiteral("advance"), QStringLiteral("Advance"), ButtonRole::primary, darker);
+    button.setStyle(&insetStyle());
+    EXPECT_EQ(button.look().fill, QColor::fromRgba(colours::kPrimary).darker(150)) << "no accent: the primary blue";
+    button.setAccent(colours::kDanger);
+    EXPECT_EQ(button.look().fill, QColor::fromRgba(colours::kDanger).darker(150));
+}
+
+// The body stands inside the style's inset and the fill's own shadow falls in that room, for as
+// long as the look casts it.
+TEST(RoleButton, AFillShadowFallsInTheRoomAroundAnInsetBody)
+{
+    RoleButton button(QStringLiteral("advance"), QStringLiteral("Advance"), ButtonRole::primary, ScreenTheme());
+    button.setStyle(&insetStyle());
+    button.setAccent(colours::kDanger);
+    button.resize(120, 40);
+    const QColor red = QColor::fromRgba(colours::kDanger);
+    QImage picture = onWhite(button);
+    EXPECT_EQ(picture.pixelColor(60, 10), red) << "the body";
+    EXPECT_EQ(picture.pixelColor(60, 0), QColor(Qt::white)) << "above the body: its inset";
+    EXPECT_EQ(picture.pixelColor(0, 20), QColor(Qt::white)) << "beside it";
+    const QColor below = picture.pixelColor(60, 35);
+    EXPECT_NE(below, QColor(Qt::white)) << "the shadow, four points down, in the room below";
+    EXPECT_GT(below.red(), below.blue()) << "in the fill's colour";
+
+    button.setEnabled(false);
+    picture = onWhite(button);
+    EXPECT_EQ(picture.pixelColor(60, 35), QColor(Qt::white)) << "no shadow once the look casts none";
+    EXPECT_EQ(picture.pixelColor(60, 10), red);
+}
+
+TEST(RoleButton, AStyleNamesThePointerOfABusyAndOfADisabledButton)
+{
+    RoleButton button(QStringLiteral("advance"), QStringLiteral("Advance"), ButtonRole::primary, ScreenTheme());
+    button.setEnabled(false);
+    button.setStyle(&insetStyle());
+    EXPECT_EQ(button.cursor().shape(), Qt::ForbiddenCursor) << "set with the style";
+    button.setEnabled(true);
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+    button.setBusy(true);
+    EXPECT_EQ(button.cursor().shape(), Qt::WaitCursor);
+    button.setBusy(false);
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+    button.setStyle(nullptr);
+    button.setEnabled(false);
+    EXPECT_EQ(button.cursor().shape(), Qt::ArrowCursor) << "the application's look: the plain pointer";
+}
+
+// A spinner smaller than the icon stands in the middle of the icon's room: the label does not
+// move when the work starts.
+TEST(RoleButton, ABusySpinnerTakesTheIconsRoomAndTheLabelStaysPut)
+{
+    RoleButton button(QStringLiteral("advance"), QStringLiteral("Advance"), ButtonRole::primary, ScreenTheme());
+    button.setStyle(&insetStyle());
+    button.setKitIcon(FormIcon::Check);
+    const QSize idle = button.sizeHint();
+    button.resize(idle);
+    button.setBusy(true);
+    EXPECT_EQ(button.sizeHint(), idle);
+    const auto *spinner = button.findChild<ProgressRing *>();
+    ASSERT_TRUE(spinner);
+    EXPECT_EQ(spinner->x(), space::k12 + (16 - 12) / 2) << "the padding, then the middle of the icon's room";
+}
+
+// A button held narrower than its label (a minimum width set by its page) cuts the label with
+// an ellipsis and centres what is left between its paddings.
+TEST(RoleButton, ANarrowerButtonCutsItsLabelAndCentresWhatIsLeft)
+{
+    for (const bool styled : {false, true}) {
+        SCOPED_TRACE(styled ? "a style's" : "the application's");
+        RoleButton button(QStringLiteral("advance"), QStringLiteral("Move to Awaiting Approval and then on"), ButtonRole::ghost,
+                          ScreenTheme());
+        if (styled)
+            button.setStyle(&insetStyle());
+        button.setKitIcon(FormIcon::Check);
+        button.resize(120, 40);
+        const QImage picture = onWhite(button);
+        int first = picture.width();
+        int last = -1;
+        // Inside the body, what is not its fill (the style's) or the page (the ghost's, unfilled).
+        const QColor ground = styled ? picture.pixelColor(60, 4) : QColor(Qt::white);
+        for (int x = styled ? 8 : 0; x < picture.width() - (styled ? 8 : 0); ++x)
+            for (int y = 12; y < 28; ++y)
+                if (picture.pixelColor(x, y) != ground) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        const int padding = styled ? space::k12 : space::k8;
+        EXPECT_GE(first, padding - 1);
+        EXPECT_LE(last, picture.width() - padding);
+        EXPECT_NEAR(first, picture.width() - 1 - last, 3) << "centred";
+    }
 }
 
 // A text button is as high as a line of its label and a little padding, whatever its size; the

@@ -104,8 +104,6 @@ InboxView::InboxView(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     QTimer::singleShot(0, this, [this] { tk::launch(this, openFeed()); });
 }
 
-bool InboxView::showsEmptyState() const { return m_feed->currentWidget() == m_empty; }
-
 std::optional<int> InboxView::selectedId() const { return m_selected ? std::optional<int>(m_selected->id()) : std::nullopt; }
 
 void InboxView::render(const InboxState &previous, const InboxState &state)

@@ -52,7 +52,6 @@ public:
     [[nodiscard]] InboxListModel *model() const { return m_model; }
     [[nodiscard]] InboxItemDelegate *delegate() const { return m_delegate; }
     [[nodiscard]] QListView *list() const { return m_list; }
-    [[nodiscard]] bool showsEmptyState() const;
     [[nodiscard]] std::optional<int> selectedId() const;
     [[nodiscard]] DetailPanel *detail() const { return m_detailView; }
     [[nodiscard]] int detailWidth() const;

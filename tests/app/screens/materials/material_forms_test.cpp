@@ -158,7 +158,7 @@ TEST_F(MaterialFormsTest, CreateSendsTheMaterialAndRefusesATakenName)
     ASSERT_TRUE(form);
     type(form->fields()->nameField(), QStringLiteral("Vinyl Gloss"));
     choose(form->fields()->picker(), MeasureType::running_meter);
-    EXPECT_EQ(form->thresholds()->minimumField()->suffix(), "running meter");
+    EXPECT_EQ(oz::test::shownLabel(form->thresholds()->minimumField(), "suffix"), "running meter");
     type(form->thresholds()->minimumField(), QStringLiteral("5"));
     form->footer()->saveButton()->click();
     EXPECT_FALSE(form->footer()->saveButton()->isEnabled());
@@ -263,10 +263,10 @@ TEST_F(MaterialFormsTest, TheTypeWarningAndUnitFollowTheChosenChip)
     ASSERT_TRUE(form);
     MaterialDetailsFields *fields = form->fields();
     EXPECT_FALSE(isShown(fields, "typeWarning"));
-    EXPECT_EQ(form->minimumField()->suffix(), "running meter");
+    EXPECT_EQ(oz::test::shownLabel(form->minimumField(), "suffix"), "running meter");
     choose(fields->picker(), MeasureType::kilograms);
     EXPECT_TRUE(isShown(fields, "typeWarning"));
-    EXPECT_EQ(form->minimumField()->suffix(), "kilograms");
+    EXPECT_EQ(oz::test::shownLabel(form->minimumField(), "suffix"), "kilograms");
     choose(fields->picker(), MeasureType::kilograms);
     EXPECT_EQ(fields->picker()->value(), MeasureType::kilograms) << "tapping the chosen chip keeps it";
     choose(fields->picker(), MeasureType::running_meter);

@@ -73,7 +73,7 @@ TEST_F(StockDialogsTest, ReceivingSendsTheQuantityAndTheTrimmedNote)
     server().route("POST", stockInPath("m1"), ScriptedReply::json(201, QByteArray::fromStdString(transactionJsonOf({.id = "b9", .quantity = 0.5, .barcode = "N"}).dump())));
     StockAdjustDialog *dialog = receiveFromDrawer({.id = "m1", .name = "vinyl gloss", .stock = 12, .type = "running_meter"});
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->quantityField()->suffix(), "m");
+    EXPECT_EQ(oz::test::shownLabel(dialog->quantityField(), "suffix"), "m");
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("currentStock"))->text(), "12 m");
     for (const char *bad : {"", "0", "1.5.2"}) {
         type(dialog->quantityField(), QString::fromLatin1(bad));
@@ -99,7 +99,7 @@ TEST_F(StockDialogsTest, ABlankNoteIsNullAndLitersHaveNoUnit)
     server().route("POST", stockInPath("m1"), ScriptedReply::json(201, QByteArray::fromStdString(transactionJsonOf({.id = "b9", .quantity = 2}).dump())));
     StockAdjustDialog *dialog = receiveFromDrawer({.id = "m1", .name = "ink cyan", .stock = 1, .type = "liters"});
     ASSERT_TRUE(dialog);
-    EXPECT_TRUE(dialog->quantityField()->suffix().isEmpty());
+    EXPECT_TRUE(oz::test::shownLabel(dialog->quantityField(), "suffix").isEmpty());
     EXPECT_TRUE(StockAdjustDialog::quantityLabel(MeasureType::liters).isEmpty());
     EXPECT_EQ(StockAdjustDialog::quantityLabel(MeasureType::kilograms), "Kilogram");
     type(dialog->quantityField(), QStringLiteral("2"));

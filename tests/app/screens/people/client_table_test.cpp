@@ -93,7 +93,7 @@ TEST_F(ClientTableTest, ARowTapsAndItsEditButtonShowsWhileSelectedAndEdits)
 {
     const std::vector<Company> clients = someClients();
     ClientTable *table = showTable(1000, {.companies = clients, .selected = clients[1]});
-    ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
+    ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*table));
     EXPECT_DOUBLE_EQ(table->lookOf(clients[1]).edit, 1.0) << "selected, with the pointer elsewhere";
     EXPECT_DOUBLE_EQ(table->lookOf(clients[0]).edit, 0.0);
     const QPoint onRow(60, table->visualRect(table->companyModel()->index(0)).center().y());

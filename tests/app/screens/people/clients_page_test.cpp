@@ -12,9 +12,11 @@
 #include "screens/people/client_table.h"
 #include "screens/people/clients_page.h"
 #include "screens/people/create_client_sheet.h"
+#include "screens/people/directory_chip.h"
 #include "screens/people/directory_empty_state.h"
 #include "screens/people/directory_frame.h"
 #include "screens/people/directory_header.h"
+#include "screens/people/directory_toolbar.h"
 #include "screens/people/loading_table.h"
 #include "screens/people/sheet_text_field.h"
 #include "screens/people/table_heading.h"
@@ -91,7 +93,7 @@ protected:
 
     void tapChip(const QString &label)
     {
-        for (DirectoryChip *chip : page->toolbar()->chips())
+        for (DirectoryChip *chip : page->toolbar()->findChildren<DirectoryChip *>())
             if (chip->entry().label == label)
                 chip->click();
         QCoreApplication::processEvents();

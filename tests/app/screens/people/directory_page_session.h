@@ -78,7 +78,7 @@ protected:
     static QStringList chipsOf(const people::DirectoryToolbar &toolbar)
     {
         QStringList labels;
-        for (const people::DirectoryChip *chip : toolbar.chips())
+        for (const people::DirectoryChip *chip : toolbar.findChildren<people::DirectoryChip *>())
             labels << chip->entry().label + " " + QString::number(chip->entry().count) + (chip->selected() ? "*" : "");
         return labels;
     }

@@ -96,7 +96,7 @@ protected:
     [[nodiscard]] QStringList chipCounts() const
     {
         QStringList counts;
-        for (DirectoryChip *chip : page->toolbar()->chips())
+        for (DirectoryChip *chip : page->toolbar()->findChildren<DirectoryChip *>())
             counts << QString::number(chip->entry().count);
         return counts;
     }
@@ -210,7 +210,7 @@ TEST_F(EmployeeManagementScreenTest, AWindow700WideTakesTheTwoRowToolbarAndIconB
     ASSERT_TRUE(oz::test::waitUntil([&] { return page->frame()->header()->findChild<RoleButton *>("addEmployee")->text().isEmpty(); }, 2000));
     EXPECT_EQ(page->frame()->header()->findChild<RoleButton *>("addEmployee")->toolTip(), QStringLiteral("Add employee"));
     EXPECT_GT(page->toolbar()->height(), DirectoryToolbar::kWideHeight);
-    EXPECT_LT(page->toolbar()->searchField()->geometry().bottom(), page->toolbar()->chips().front()->mapTo(page->toolbar(), QPoint()).y());
+    EXPECT_LT(page->toolbar()->searchField()->geometry().bottom(), page->toolbar()->findChildren<DirectoryChip *>().front()->mapTo(page->toolbar(), QPoint()).y());
 }
 
 TEST_F(EmployeeManagementScreenTest, TableRowsHeadingsAndSortByStatus)

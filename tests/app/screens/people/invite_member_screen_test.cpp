@@ -107,7 +107,7 @@ protected:
 
     static InviteRow *rowOf(InviteMemberScreen *screen, const QString &id)
     {
-        for (InviteRow *row : screen->rows())
+        for (InviteRow *row : screen->findChildren<InviteRow *>())
             if (row->invitation().id == id)
                 return row;
         return nullptr;
@@ -116,7 +116,7 @@ protected:
     static QStringList shownIds(InviteMemberScreen *screen)
     {
         QStringList ids;
-        for (InviteRow *row : screen->rows())
+        for (InviteRow *row : screen->findChildren<InviteRow *>())
             ids << row->invitation().id;
         return ids;
     }
@@ -155,12 +155,12 @@ TEST_F(InviteMemberScreenTest, ALaterVisitShowsTheHeldListAtOnceAndAsksNothing)
 {
     InviteMemberScreen *screen = open();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->rows().size(), 5u);
+    EXPECT_EQ(screen->findChildren<InviteRow *>().size(), 5u);
     close();
 
     screen = open(false);
     EXPECT_FALSE(showsSpinner(screen));
-    EXPECT_EQ(screen->rows().size(), 5u);
+    EXPECT_EQ(screen->findChildren<InviteRow *>().size(), 5u);
     EXPECT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("GET", "/invitations/organization"), 1);
 }
@@ -173,7 +173,7 @@ TEST_F(InviteMemberScreenTest, AnInvitationHeldBeforeTheFirstVisitStillLetsTheLi
     ASSERT_EQ(waitForTask(holder.sendInvitation(QStringLiteral("new@print.example"), QStringLiteral("design"))), InvitationSendStatus::success);
     InviteMemberScreen *screen = open();
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(oz::test::waitUntil([&] { return screen->rows().size() == 6u; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return screen->findChildren<InviteRow *>().size() == 6u; }, 5000));
     EXPECT_EQ(shownIds(screen), (QStringList{"i1", "i2", "i3", "i4", "i5", "i9"}));
     EXPECT_EQ(requestsTo("GET", "/invitations/organization"), 1);
 }
@@ -306,7 +306,7 @@ TEST_F(InviteMemberScreenTest, OnlyCancelledInvitationsShowNeitherBadgeNorEmptyS
                    ScriptedReply::json(200, inviteListOf({inviteJson("i4", "old@print.example", "cancelled", "admin")})));
     InviteMemberScreen *screen = open();
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(oz::test::waitUntil([&] { return screen->rows().size() == 1u; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return screen->findChildren<InviteRow *>().size() == 1u; }, 5000));
     EXPECT_FALSE(screen->sectionHeader()->badgeShown());
     EXPECT_FALSE(showsEmptyState(screen));
 }

@@ -79,7 +79,7 @@ TEST_F(MemberGridTest, OnlyCardsTheUserMayChangeHaveAnEditButton)
     const QPoint edit = grid->editButtonRect(1)->center();
     QMouseEvent move(QEvent::MouseMove, edit, grid->viewport()->mapToGlobal(edit), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(grid->viewport(), &move);
-    ASSERT_TRUE(oz::test::waitUntil([&] { return !grid->fading(); }, 2000));
+    ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*grid));
     EXPECT_DOUBLE_EQ(grid->lookOf(members[1]).edit, 1.0);
     EXPECT_TRUE(grid->lookOf(members[1]).editUnderPointer);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, edit);
@@ -95,7 +95,7 @@ TEST_F(MemberGridTest, TheSelectedCardKeepsItsLookWhenTheListIsReordered)
 {
     std::vector<Member> members = teamOf(4);
     MemberGrid *grid = showGrid(1100, {.members = members, .selected = members[1], .signedIn = signedInAs("admin")});
-    ASSERT_TRUE(oz::test::waitUntil([&] { return !grid->fading(); }, 2000));
+    ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*grid));
     std::rotate(members.begin(), members.begin() + 2, members.end());
     grid->render({.members = members, .selected = members[3], .signedIn = signedInAs("admin")});
     EXPECT_EQ(grid->memberModel()->rows()[3].id, "m1");

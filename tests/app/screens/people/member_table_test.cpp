@@ -98,14 +98,13 @@ TEST_F(MemberTableTest, TheEditButtonFadesInOnlyForMembersWhoseRoleTheUserMayCha
     // Signed in as the fourth member, a manager: the first three may be changed, the own row not.
     MemberTable *table = showTable(1000, {.members = smallTeam(), .signedIn = signedInAs("manager")});
     hover(*table, rowPoint(*table, 1));
-    EXPECT_EQ(table->hoveredId(), "m2");
     EXPECT_LT(table->lookOf(table->memberModel()->rows()[1]).edit, 1.0) << "it fades in";
-    ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
+    ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*table));
     EXPECT_DOUBLE_EQ(table->lookOf(table->memberModel()->rows()[1]).edit, 1.0);
     EXPECT_DOUBLE_EQ(table->lookOf(table->memberModel()->rows()[1]).hover, 1.0);
 
     hover(*table, rowPoint(*table, 3));
-    ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
+    ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*table));
     const Member &own = table->memberModel()->rows()[3];
     EXPECT_DOUBLE_EQ(table->lookOf(own).hover, 1.0);
     EXPECT_DOUBLE_EQ(table->lookOf(own).edit, 0.0) << "never on the user's own row";
@@ -119,7 +118,7 @@ TEST_F(MemberTableTest, TheEditButtonFadesInOnlyForMembersWhoseRoleTheUserMayCha
 
     // Selected but not hovered, a changeable row shows its button and takes its tap.
     table->render({.members = smallTeam(), .selected = smallTeam()[0], .signedIn = signedInAs("manager")});
-    ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
+    ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*table));
     EXPECT_DOUBLE_EQ(table->lookOf(table->memberModel()->rows()[0]).edit, 1.0);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->editButtonRect(0)->center());
     EXPECT_EQ(record.edits, QStringList{"m1"});
@@ -132,7 +131,7 @@ TEST_F(MemberTableTest, AUserWhoMayChangeNoRoleNeverSeesTheEditButton)
     MemberTable *table = showTable(1000, {.members = smallTeam(), .selected = smallTeam()[1], .signedIn = signedInAs("design")});
     for (int row = 0; row < 4; ++row) {
         hover(*table, rowPoint(*table, row));
-        ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
+        ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*table));
         EXPECT_DOUBLE_EQ(table->lookOf(table->memberModel()->rows()[std::size_t(row)]).edit, 0.0) << row;
     }
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->editButtonRect(1)->center());
@@ -144,7 +143,7 @@ TEST_F(MemberTableTest, TheSelectedAndHoveredLooksFollowTheirMembersThroughANewS
     std::vector<Member> team = smallTeam();
     MemberTable *table = showTable(1000, {.members = team, .selected = team[1], .signedIn = signedInAs("admin")});
     hover(*table, rowPoint(*table, 0));
-    ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
+    ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*table));
 
     std::reverse(team.begin(), team.end());
     table->render({.members = team, .sortField = SortField::name, .ascending = false, .selected = team[2],
@@ -152,7 +151,6 @@ TEST_F(MemberTableTest, TheSelectedAndHoveredLooksFollowTheirMembersThroughANewS
     EXPECT_EQ(table->memberModel()->rows()[2].id, "m2");
     EXPECT_DOUBLE_EQ(table->lookOf(team[2]).selected, 1.0) << "the selected member keeps its look where it moved";
     EXPECT_DOUBLE_EQ(table->lookOf(team[3]).hover, 1.0) << "the hovered member too, until the pointer moves";
-    EXPECT_EQ(table->hoveredId(), "m1");
     for (const Member &other : {team[0], team[1]})
         EXPECT_DOUBLE_EQ(table->lookOf(other).selected + table->lookOf(other).hover, 0.0) << other.id.toStdString();
 }

@@ -81,7 +81,7 @@ TEST_F(PeopleSnapshotsTest, TheTableWithASelectedAndAHoveredRowBesideThePanel)
         const QPoint hovered(200, table->visualRect(table->memberModel()->index(4)).center().y());
         QMouseEvent move(QEvent::MouseMove, hovered, table->viewport()->mapToGlobal(hovered), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(table->viewport(), &move);
-        ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
+        ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*table));
         EXPECT_EQ(table->width(), 1280 - MemberDetailPanel::kWidth);
         EXPECT_FALSE(snapshot(shown, QStringLiteral("people/members_table_panel_") + look).isEmpty());
         fixture.navigator->pop();
@@ -95,7 +95,7 @@ TEST_F(PeopleSnapshotsTest, TheGridAndTheLoadingRows)
         auto *grid = new MemberGrid({}, ScreenTheme::current());
         grid->render({.members = team, .selected = team[2], .signedIn = signedInAs("admin")});
         QWidget *shown = page(grid);
-        ASSERT_TRUE(oz::test::waitUntil([&] { return !grid->fading(); }, 2000));
+        ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*grid));
         EXPECT_FALSE(snapshot(shown, QStringLiteral("people/members_grid_") + look).isEmpty());
         fixture.navigator->pop();
 
@@ -132,7 +132,7 @@ TEST_F(PeopleSnapshotsTest, TheClientsTableWithASelectedInactiveClientBesideTheP
         const QPoint hovered(200, table->visualRect(table->companyModel()->index(3)).center().y());
         QMouseEvent move(QEvent::MouseMove, hovered, table->viewport()->mapToGlobal(hovered), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(table->viewport(), &move);
-        ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
+        ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*table));
         EXPECT_EQ(table->width(), 1280 - ClientDetailPanel::kWidth);
         EXPECT_TRUE(table->columns().industry) << "960 wide";
         EXPECT_FALSE(table->columns().added);

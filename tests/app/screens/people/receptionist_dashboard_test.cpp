@@ -245,13 +245,13 @@ TEST_F(ReceptionistDashboardTest, TheTabsCountTheFullListWithInactiveEmployeesOu
 {
     open();
     QStringList tabs;
-    for (const DirectoryChip *chip : page->toolbar()->chips())
+    for (const DirectoryChip *chip : page->toolbar()->findChildren<DirectoryChip *>())
         tabs << chip->entry().label + QLatin1Char(' ') + QString::number(chip->entry().count);
     EXPECT_EQ(tabs, QStringList({"All 4", "Checked in 2", "Checked out 2", "Alerts 1"}));
     EXPECT_EQ(page->findChild<AttendanceHeader *>()->presence()->text(), QStringLiteral("2 of 4 in"));
 
     page->toolbar()->searchField()->setText(QStringLiteral("  ada "));
-    EXPECT_EQ(page->toolbar()->chips().front()->entry().count, 4);
+    EXPECT_EQ(page->toolbar()->findChildren<DirectoryChip *>().front()->entry().count, 4);
     EXPECT_EQ(rowOf(QStringLiteral("e1")), 1);
     EXPECT_EQ(rowOf(QStringLiteral("e2")), -1);
 }

@@ -301,9 +301,9 @@ TEST_F(PhonePrinterScreensTest, SavingAnEmptyFormShowsBothMessagesAndSendsNothin
     ASSERT_TRUE(page);
     QTest::mouseClick(page->saveButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntilIdle());
-    EXPECT_EQ(page->nameField()->error(), std::optional<QString>(AddPrinterScreen::kNameRequired));
-    EXPECT_EQ(page->nicknameField()->error(), std::optional<QString>(AddPrinterScreen::kNicknameRequired));
-    EXPECT_EQ(page->locationField()->error(), std::nullopt);
+    EXPECT_EQ(oz::test::shownMessage(page->nameField(), "fieldError"), std::optional<QString>(AddPrinterScreen::kNameRequired));
+    EXPECT_EQ(oz::test::shownMessage(page->nicknameField(), "fieldError"), std::optional<QString>(AddPrinterScreen::kNicknameRequired));
+    EXPECT_EQ(oz::test::shownMessage(page->locationField(), "fieldError"), std::nullopt);
     EXPECT_EQ(requestsTo("POST", QStringLiteral("/printers")), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "screens/projects/text_link.h"
 #include "screens/projects/workspace_tab.h"
 #include "tests/app/screens/projects/projects_screen_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <QClipboard>
@@ -34,21 +35,21 @@ std::array<int, 3> tabCounts(const DesktopProjectsScreen &page)
 TEST_F(ProjectsScreenTest, TheQuietActiveTabInvitesToAllAndClearingFiltersKeepsTheTab)
 {
     open({{.id = "p1", .name = "Shop front", .tasksCount = 2, .tasksCompletedCount = 2}});
-    ASSERT_TRUE(page->showsEmptyState());
+    ASSERT_TRUE(oz::test::isShown(page, "projectsEmptyState"));
     EXPECT_EQ(page->emptyState()->look().title, "No active projects");
     EXPECT_EQ(page->emptyState()->look().link, ProjectsEmptyLook::Link::viewAll);
     QTest::mouseClick(page->findChild<TextLink *>(QStringLiteral("viewAllProjects")), Qt::LeftButton);
     EXPECT_EQ(page->query().tab, ProjectFilter::all);
-    EXPECT_FALSE(page->showsEmptyState());
+    EXPECT_FALSE(oz::test::isShown(page, "projectsEmptyState"));
 
     QTest::keyClicks(page->toolbar()->searchField(), "banner");
-    ASSERT_TRUE(page->showsEmptyState());
+    ASSERT_TRUE(oz::test::isShown(page, "projectsEmptyState"));
     EXPECT_EQ(page->emptyState()->look(), projectsEmptyLook({.tab = ProjectFilter::all, .search = "banner"}));
     EXPECT_EQ(page->emptyState()->look().title, "No matching projects");
     QTest::mouseClick(page->findChild<TextLink *>(QStringLiteral("clearFilters")), Qt::LeftButton);
     EXPECT_EQ(page->query(), (ProjectQuery{.tab = ProjectFilter::all}));
     EXPECT_TRUE(page->toolbar()->searchField()->text().isEmpty());
-    EXPECT_FALSE(page->showsEmptyState());
+    EXPECT_FALSE(oz::test::isShown(page, "projectsEmptyState"));
 }
 
 TEST_F(ProjectsScreenTest, EmptyStatesByTabAndFilters)

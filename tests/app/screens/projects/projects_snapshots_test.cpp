@@ -14,6 +14,7 @@
 #include "screens/projects/projects_toolbar.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/projects/projects_screen_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -115,7 +116,7 @@ TEST_F(ProjectsSnapshotTest, AnEmptyState)
     fixture.window.resize(1280, 720);
     open(showcase());
     QTest::keyClicks(page->toolbar()->searchField(), "nothing like it");
-    ASSERT_TRUE(page->showsEmptyState());
+    ASSERT_TRUE(oz::test::isShown(page, "projectsEmptyState"));
     inBothLooks([&](const QString &look) { EXPECT_FALSE(snapshot(&fixture.window, "projects/empty_filtered_" + look).isEmpty()); });
 }
 

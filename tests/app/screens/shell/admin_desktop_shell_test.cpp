@@ -238,15 +238,27 @@ TEST_F(AdminShellTest, ASidebarRowShowingAllProjectsBuildsOneScreen)
 
 // A view change fades between pictures of the two pages, drawn over the incoming page: no page
 // is rendered through an opacity effect, and once the fade is over only the new page is left.
+// The incoming page is the task list kept from a visit before, its rows in: a page built anew
+// may still be drawing its data after the curtain took its one picture of it.
 TEST_F(AdminShellTest, AViewChangeFadesBetweenPicturesOfTheTwoPages)
 {
     AdminDesktopDashboardScreen *shell = open();
     ASSERT_TRUE(shell);
-    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
     WorkspaceSwitcher *workspace = shell->workspace();
+    shell->onViewChanged(AdminView::list);
+    const QPointer<TaskListView> list = qobject_cast<TaskListView *>(workspace->currentScreen());
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(oz::test::waitUntil([&list] {
+        return list->shownBody() == TaskListView::Body::table &&
+               static_cast<TaskTable *>(list->body(TaskListView::Body::table))->model()->rowCount() > 0;
+    }, 5000));
+    shell->onViewChanged(AdminView::overview);
+    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
+    ASSERT_TRUE(runUntilIdle());
     const QPointer<QWidget> leaving = workspace->currentScreen();
-    shell->onViewChanged(AdminView::printers);
+    shell->onViewChanged(AdminView::list);
     QWidget *incoming = workspace->currentScreen();
+    ASSERT_EQ(incoming, list.data()) << "the kept list";
     ASSERT_NE(incoming, leaving.data());
 
     const QPointer<CrossFadeCurtain> curtain = workspace->findChild<CrossFadeCurtain *>();
@@ -269,6 +281,35 @@ TEST_F(AdminShellTest, AViewChangeFadesBetweenPicturesOfTheTwoPages)
     EXPECT_FALSE(leaving) << "the page left goes with it";
     EXPECT_EQ(workspace->currentScreen(), incoming);
     EXPECT_TRUE(incoming->isVisibleTo(workspace));
+}
+
+// A fade whose first frame comes while the workspace is out of sight, with a resize of it
+// still to deliver (a phone-width window hides the desktop workspace): the incoming page's
+// picture, taken there, lays out the whole window, which delivers that resize; the fade still
+// ends with the new page alone.
+TEST_F(AdminShellTest, AFadeOutOfSightWithAResizeStillToDeliverEndsWithTheNewPage)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
+    WorkspaceSwitcher *workspace = shell->workspace();
+    QWidget *holder = workspace->parentWidget();
+    ASSERT_TRUE(holder);
+    shell->onViewChanged(AdminView::printers);
+    const QPointer<CrossFadeCurtain> curtain = workspace->findChild<CrossFadeCurtain *>();
+    ASSERT_TRUE(curtain);
+    ASSERT_FALSE(curtain->hasIncoming()) << "no frame yet";
+    holder->hide();
+    workspace->resize(workspace->width() - 40, workspace->height());
+    ASSERT_TRUE(workspace->testAttribute(Qt::WA_PendingResizeEvent)) << "out of sight, the resize waits";
+
+    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
+    EXPECT_FALSE(curtain);
+    ASSERT_TRUE(workspace->currentScreen());
+    EXPECT_STREQ(workspace->currentScreen()->metaObject()->className(), "oz::DesktopPrinterManagementScreen");
+    holder->show();
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(workspace->currentScreen()->geometry(), workspace->rect());
 }
 
 // The task list is built once: left for another view it is kept out of sight, announcing

@@ -26,6 +26,7 @@
 #include "tests/app/components/phone_kit/options_sheet_probe.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/shell/admin_shell_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -151,7 +152,7 @@ TEST_F(AdminShellTest, AtPhoneWidthTheShellShowsFourTabsOverItsState)
     ASSERT_TRUE(list);
     ASSERT_TRUE(oz::test::waitUntil([list] { return !firstSection(*list).isEmpty() && firstSection(*list).first() == "Initialized 2"; }, 3000));
     shell->onProjectSelected(QStringLiteral("p2"));
-    EXPECT_TRUE(oz::test::waitUntil([list] { return list->showsEmptyState(); }, 3000)) << "no task of that project";
+    EXPECT_TRUE(oz::test::waitUntil([list] { return oz::test::isShown(list, "mobileTaskListEmpty"); }, 3000)) << "no task of that project";
     shell->onProjectSelected(std::nullopt);
 
     shell->selectPhoneTab(3);
@@ -274,7 +275,7 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
     EXPECT_EQ(shell->state().phoneTab, 1);
     EXPECT_EQ(static_cast<MobileTabPage *>(phone->tabShell()->page(1))->title(), "Fleet wraps");
     EXPECT_EQ(tasks->filter(), TaskFilter{.projectId = QStringLiteral("p2")});
-    EXPECT_TRUE(oz::test::waitUntil([tasks] { return phoneTaskList(tasks) && phoneTaskList(tasks)->showsEmptyState(); }, 2000))
+    EXPECT_TRUE(oz::test::waitUntil([tasks] { return phoneTaskList(tasks) && oz::test::isShown(phoneTaskList(tasks), "mobileTaskListEmpty"); }, 2000))
         << "the project has no tasks by the counts";
 
     {

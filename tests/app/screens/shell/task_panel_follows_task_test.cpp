@@ -176,7 +176,7 @@ TEST_P(PanelMoves, ShowTheNewStageAndTheNextStepAndTheNextClickSendsTheNextMove)
     DetailPanel *shown = openPanel(row.cached);
     ASSERT_TRUE(shown);
     ASSERT_EQ(shown->header()->stagePill()->label(), QStringLiteral("Designing"));
-    ASSERT_EQ(shown->actionBar()->primaryButton()->content().label, QStringLiteral("Move to Awaiting Approval"));
+    ASSERT_EQ(shown->actionBar()->primaryButton()->text(), QStringLiteral("Move to Awaiting Approval"));
 
     QTest::mouseClick(shown->actionBar()->primaryButton(), Qt::LeftButton);
     EXPECT_EQ(body("PUT", kMovePath, 0).at("newStatus"), "waitingApproval");
@@ -186,7 +186,7 @@ TEST_P(PanelMoves, ShowTheNewStageAndTheNextStepAndTheNextClickSendsTheNextMove)
     shown = panel();
     EXPECT_TRUE(oz::test::waitUntil([&] { return shown->header()->stagePill()->label() == QStringLiteral("Awaiting Approval"); }, 5000))
         << shown->header()->stagePill()->label().toStdString();
-    EXPECT_EQ(shown->actionBar()->primaryButton()->content().label, QStringLiteral("Confirm client approval"));
+    EXPECT_EQ(shown->actionBar()->primaryButton()->text(), QStringLiteral("Confirm client approval"));
     EXPECT_FALSE(cache().state().getLocalTask(kTask) && cache().state().getLocalTask(kTask)->status() == TaskStatus::designing)
         << "no lane keeps the old stage as the task's";
 

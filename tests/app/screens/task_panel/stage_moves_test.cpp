@@ -3,8 +3,7 @@
 
 #include "components/delayed_tool_tip.h"
 #include "screens/task_panel/action_bar.h"
-#include "screens/task_panel/action_primary_button.h"
-#include "screens/task_panel/action_secondary_button.h"
+#include "components/role_button.h"
 #include "screens/task_panel/milestone_segment.h"
 #include "screens/task_panel/milestone_track.h"
 #include "screens/task_panel/panel_header.h"
@@ -67,11 +66,11 @@ TEST_F(StageMovesTest, AdvancingSendsOneMoveShowsUpdatingAndTellsTheHostOnce)
 {
     routes.set("PUT", kProgressPath, ScriptedReply::json(200, "{}"));
     DetailPanel *shown = openServed(taskJson(7, "designing"));
-    ActionPrimaryButton *button = shown->actionBar()->primaryButton();
-    EXPECT_EQ(button->content().label, QStringLiteral("Move to Awaiting Approval"));
+    RoleButton *button = shown->actionBar()->primaryButton();
+    EXPECT_EQ(button->text(), QStringLiteral("Move to Awaiting Approval"));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(shown->header()->stagePill()->label(), QStringLiteral("Updating…"));
-    EXPECT_EQ(button->content().label, QStringLiteral("Updating stage…"));
+    EXPECT_EQ(button->text(), QStringLiteral("Updating stage…"));
     EXPECT_FALSE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     shown->onAdvanceTask(true);
@@ -87,7 +86,7 @@ TEST_F(StageMovesTest, PausedReinitializesCompletedHasNoNextStageAndARefusalKeep
 {
     routes.set("PUT", kProgressPath, ScriptedReply::json(200, "{}"));
     DetailPanel *shown = openServed(taskJson(7, "paused"));
-    EXPECT_EQ(shown->actionBar()->primaryButton()->content().label, QStringLiteral("Re-initialize task"));
+    EXPECT_EQ(shown->actionBar()->primaryButton()->text(), QStringLiteral("Re-initialize task"));
     QTest::mouseClick(shown->actionBar()->primaryButton(), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([&] { return !shown->isAdvancing(); }, 5000));
     EXPECT_EQ(movesSent(), QList<tk::Json>{move("pending", true)});
@@ -209,8 +208,8 @@ TEST_F(StageMovesTest, TheMoveBackMenuOpensAboveItsButtonAndAPickMovesTheTaskBac
 {
     routes.set("PUT", kProgressPath, ScriptedReply::json(200, "{}"));
     DetailPanel *shown = openServed(taskJson(7, "completed"), 1000, 720);
-    ActionSecondaryButton *button = shown->actionBar()->moveBackButton();
-    ASSERT_EQ(button->label(), std::optional(QStringLiteral("Move back")));
+    RoleButton *button = shown->actionBar()->moveBackButton();
+    ASSERT_EQ(button->text(), QStringLiteral("Move back"));
     QTest::mouseClick(button, Qt::LeftButton);
     StageBackMenu *menu = shown->stageBackMenu();
     ASSERT_TRUE(menu);
@@ -289,9 +288,9 @@ TEST_F(StageMovesTest, TheBarAndTheTrackFollowTheTask)
         ActionBar *bar = shown->actionBar();
         EXPECT_EQ(!bar->moveBackButton()->isHidden(), row.moveBack);
         if (row.moveBack) {
-            EXPECT_EQ(bar->moveBackButton()->label(), row.moveBackLabel);
+            EXPECT_EQ(bar->moveBackButton()->text(), row.moveBackLabel.value_or(QString()));
         }
-        EXPECT_EQ(bar->primaryButton()->isHidden() ? std::nullopt : std::optional(bar->primaryButton()->content().label), row.primary);
+        EXPECT_EQ(bar->primaryButton()->isHidden() ? std::nullopt : std::optional(bar->primaryButton()->text()), row.primary);
         EXPECT_EQ(bar->note()->isHidden() ? std::nullopt : std::optional(bar->note()->note().subtitle), row.note);
         close();
     }

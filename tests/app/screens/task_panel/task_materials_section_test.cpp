@@ -8,6 +8,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/task_panel/task_materials_fixture.h"
 #include "tests/app/screens/task_panel/toast_subtitle.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -128,7 +129,7 @@ TEST_F(TaskMaterialsTest, ARecordTakesTheShownWarehouseAndLeavesTheFormReadyForT
     pickPill(section, QStringLiteral("Vinyl"));
     MaterialsComposer *composer = section->composer();
     EXPECT_TRUE(composer->quantityField()->hasFocus());
-    EXPECT_EQ(composer->quantityField()->suffix(), QStringLiteral("m"));
+    EXPECT_EQ(oz::test::shownLabel(composer->quantityField(), "fieldSuffix"), QStringLiteral("m"));
     auto *takenFrom = qobject_cast<QComboBox *>(composer->warehouseDropdown());
     ASSERT_TRUE(takenFrom);
     EXPECT_EQ(takenFrom->currentText(), QStringLiteral("Main"));

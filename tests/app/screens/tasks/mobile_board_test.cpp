@@ -216,7 +216,7 @@ TEST_F(MobileBoardTest, HidingTheShownStageKeepsItsPositionInAFreshRowAndHidingA
     ASSERT_TRUE(board->visibleStages().empty());
     EXPECT_EQ(mobile->currentPage(), 0);
     EXPECT_TRUE(mobile->pills().empty()) << "an empty strip";
-    EXPECT_TRUE(mobile->showsEmptyState());
+    EXPECT_TRUE(mobile->isAncestorOf(board->emptyPanel()));
     EXPECT_TRUE(board->emptyPanel()->isVisible());
     EXPECT_TRUE(mobile->stagesButton()->filtersActive()) << "the dot";
     snapPhone(QStringLiteral("empty"));

@@ -4,6 +4,7 @@
 #include "screens/tasks/section_chevrons.h"
 #include "screens/tasks/task_table_model.h"
 #include "tests/app/screens/tasks/task_list_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -55,7 +56,7 @@ TEST_F(MobileTaskListTest, CountingNothingGivesTheEmptyState)
     countsReply = ScriptedReply::json(200, R"({"pending":{"p1":0}})");
     MobileTaskList *list = openList();
     ASSERT_TRUE(list);
-    EXPECT_TRUE(list->showsEmptyState());
+    EXPECT_TRUE(oz::test::isShown(list, "mobileTaskListEmpty"));
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/phone_list_empty_390x844_light")).isEmpty());
 }
 
@@ -75,13 +76,13 @@ TEST_F(MobileTaskListTest, EveryStageHasItsOpenSectionAndAFoldedOneKeepsItsCount
     EXPECT_TRUE(list->chevrons().isTurning(S::pending)) << "the chevron turns over a moment";
     EXPECT_EQ(rowsOf(*list).first(), "Initialized 2 (folded)");
     EXPECT_EQ(rowsOf(*list).size(), 18 + 1);
-    EXPECT_FALSE(list->showsEmptyState());
+    EXPECT_FALSE(oz::test::isShown(list, "mobileTaskListEmpty"));
     ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
     EXPECT_EQ(list->chevrons().angle(S::pending, false), -90);
     countsReply = ScriptedReply::json(200, R"({"pending":{"p1":2}})");
     waitForTask(fixture.container.notifier(taskCacheProvider(TaskFilter{})).fetchMetadataCounts());
     ASSERT_TRUE(runUntilIdle());
-    EXPECT_FALSE(list->showsEmptyState()) << "only the folded section counts tasks";
+    EXPECT_FALSE(oz::test::isShown(list, "mobileTaskListEmpty")) << "only the folded section counts tasks";
 }
 
 TEST_F(MobileTaskListTest, ProductionModeAtPhoneWidthIsTheSameListInDeclarationOrder)

@@ -18,6 +18,7 @@
 #include "screens/tasks/task_table_model.h"
 #include "screens/tasks/task_view_toggle.h"
 #include "tests/app/screens/tasks/task_list_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 
 #include "core/theme/app_fonts.h"
@@ -360,7 +361,7 @@ TEST_F(TaskListViewTest, NoCountedTaskShowsTheEmptyTable)
     countsReply = ScriptedReply::json(200, R"({"pending":{"p1":0},"printing":{}})");
     TaskTable *table = shownTable(open());
     ASSERT_TRUE(table);
-    EXPECT_TRUE(table->showsEmptyState());
+    EXPECT_TRUE(oz::test::isShown(table, "taskTableEmpty"));
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/empty_1280x720_light")).isEmpty());
     setDark(true);
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/empty_1280x720_dark")).isEmpty());

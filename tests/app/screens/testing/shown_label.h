@@ -1,9 +1,11 @@
 #pragma once
 // What a label of a view says as a reader sees it, found by the label's object name: empty when
-// the view has no such label or it is hidden; and whether a part of a view, found by its name,
-// is on show.
+// the view has no such label or it is hidden (or none, told apart from an empty text); and
+// whether a part of a view, found by its name, is on show.
 #include <QLabel>
 #include <QString>
+
+#include <optional>
 
 namespace oz::test {
 
@@ -11,6 +13,14 @@ inline QString shownLabel(const QWidget *root, const char *name)
 {
     const auto *label = root ? root->findChild<QLabel *>(QLatin1String(name)) : nullptr;
     return label && label->isVisibleTo(root) ? label->text() : QString();
+}
+
+// The same, told apart from an empty text: none while the label is hidden or missing, as a
+// field's error line, which shows only while there is an error.
+inline std::optional<QString> shownMessage(const QWidget *root, const char *name)
+{
+    const auto *label = root ? root->findChild<QLabel *>(QLatin1String(name)) : nullptr;
+    return label && label->isVisibleTo(root) ? std::optional(label->text()) : std::nullopt;
 }
 
 inline bool isShown(const QWidget *root, const char *name)

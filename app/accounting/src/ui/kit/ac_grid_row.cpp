@@ -9,7 +9,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace oz::accounting {
 
@@ -35,10 +38,12 @@ AcGridCell::AcGridCell(const AcGridColumn &column, bool last, QWidget *child, st
     : QWidget(parent), m_last(last), m_background(std::move(background))
 {
     setMinimumHeight(kAcGridCellHeight);
-    if (column.fixedWidth)
+    if (column.fixedWidth) {
         setFixedWidth(*column.fixedWidth);
-    else
+    } else {
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setMinimumWidth(column.leastWidth);
+    }
     auto *box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, m_last ? 0 : 1, 0);
     box->setSpacing(0);
@@ -97,15 +102,24 @@ void AcGridRow::paintEvent(QPaintEvent *)
     painter.fillRect(QRect(0, height() - 1, width(), 1), AcColors::line());
 }
 
+namespace {
+
+constexpr int kAcGridTitleInset = 10;
+
+AcTextStyle acGridTitleStyle()
+{
+    return {acFont(11, QFont::DemiBold, 0.3), AcColors::slate600()};
+}
+
+} // namespace
+
 AcGridHeading acGridHeading(const std::vector<AcGridColumn> &columns, const QString &objectName)
 {
     AcGridHeading heading;
     std::vector<QWidget *> cells;
     for (const AcGridColumn &column : columns) {
-        QLabel *title = acLabel(objectName, column.header.toUpper(), [] {
-            return AcTextStyle{acFont(11, QFont::DemiBold, 0.3), AcColors::slate600()};
-        });
-        title->setContentsMargins(10, 0, 10, 0);
+        QLabel *title = acLabel(objectName, column.header.toUpper(), &acGridTitleStyle);
+        title->setContentsMargins(kAcGridTitleInset, 0, kAcGridTitleInset, 0);
         title->setAlignment((column.alignEnd ? Qt::AlignRight : column.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         heading.labels.push_back(title);
@@ -113,6 +127,26 @@ AcGridHeading acGridHeading(const std::vector<AcGridColumn> &columns, const QStr
     }
     heading.row = new AcGridRow(columns, cells, [] { return AcColors::slate50(); });
     return heading;
+}
+
+void acFitGridColumns(std::vector<AcGridColumn> &columns, const std::vector<std::vector<QWidget *>> &rows)
+{
+    const QFontMetrics titles(acGridTitleStyle().font);
+    for (std::size_t index = 0; index < columns.size(); ++index) {
+        AcGridColumn &column = columns[index];
+        if (column.fixedWidth)
+            continue;
+        int least = titles.horizontalAdvance(column.header.toUpper()) + 2 * kAcGridTitleInset;
+        for (const std::vector<QWidget *> &cells : rows) {
+            const QWidget *cell = index < cells.size() ? cells[index] : nullptr;
+            if (!cell)
+                continue;
+            const bool expands = cell->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+            least = std::max(least, expands ? cell->minimumSizeHint().width() : cell->sizeHint().width());
+        }
+        // The rule on the cell's right takes a pixel.
+        column.leastWidth = std::max(column.leastWidth, least + 1);
+    }
 }
 
 void acReleaseGridRow(QWidget *row, QLayout *layout)

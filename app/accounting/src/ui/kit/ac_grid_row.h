@@ -74,6 +74,11 @@ struct AcGridHeading {
 };
 [[nodiscard]] AcGridHeading acGridHeading(const std::vector<AcGridColumn> &columns, const QString &objectName);
 
+// Gives each flex column the least width its title in the heading and its cells in `rows` (one
+// view a column, in column order) need: an expanding view its least size, any other its whole
+// size. Call it before the heading and the rows are made of `columns`.
+void acFitGridColumns(std::vector<AcGridColumn> &columns, const std::vector<std::vector<QWidget *>> &rows = {});
+
 // Takes `row` out of its layout: the focus leaves it, it hides, and it is deleted once the press
 // that asked for this (still running in the row's button) has ended.
 void acReleaseGridRow(QWidget *row, QLayout *layout);

@@ -17,7 +17,10 @@ AcKeyValue::AcKeyValue(const QString &label, QWidget *value, QWidget *parent) : 
     row->setContentsMargins(0, 5, 0, 5);
     row->setSpacing(0);
     row->addWidget(key, 0, Qt::AlignTop);
-    row->addWidget(value, 1, Qt::AlignTop | Qt::AlignRight);
+    // A wrapping text takes the row's width and sets itself right: held to its own size hint it
+    // would wrap narrower than the height the row gives it.
+    const auto *text = qobject_cast<QLabel *>(value);
+    row->addWidget(value, 1, text && text->wordWrap() ? Qt::AlignTop : Qt::AlignTop | Qt::AlignRight);
 }
 
 AcKeyValue *AcKeyValue::text(const QString &label, const QString &value, std::optional<AcTextStyle> style)

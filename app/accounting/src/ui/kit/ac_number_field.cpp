@@ -80,9 +80,4 @@ void AcNumberField::setSuffix(const QString &suffix)
     m_suffix->setVisible(!suffix.isEmpty());
 }
 
-QString AcNumberField::suffix() const
-{
-    return m_suffix->text();
-}
-
 } // namespace oz::accounting

@@ -43,7 +43,6 @@ public:
     // The unit after the value follows what the value counts (the chosen item's unit); none
     // when empty.
     void setSuffix(const QString &suffix);
-    [[nodiscard]] QString suffix() const;
 
 private:
     AcNumberField(AcNumberFieldParams params, QLabel *suffix, QWidget *parent);

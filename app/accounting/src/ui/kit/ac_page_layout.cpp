@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace oz::accounting {
 namespace {
 
@@ -166,7 +168,13 @@ bool AcWideGrid::eventFilter(QObject *watched, QEvent *event)
 
 bool AcWideGrid::scrolls() const
 {
-    return isPhoneLayout() && width() < m_minWidth;
+    return width() < leastWidth();
+}
+
+int AcWideGrid::leastWidth() const
+{
+    const int needed = m_grid->minimumSizeHint().width();
+    return isPhoneLayout() ? std::max(m_minWidth, needed) : needed;
 }
 
 void AcWideGrid::setMinWidth(int minWidth)
@@ -177,10 +185,14 @@ void AcWideGrid::setMinWidth(int minWidth)
 
 void AcWideGrid::fit()
 {
-    // Scrolling, the grid is exactly its least width; else it takes the width it is given.
-    m_grid->setMinimumWidth(scrolls() ? m_minWidth : 0);
-    m_grid->setMaximumWidth(scrolls() ? m_minWidth : QWIDGETSIZE_MAX);
-    setMinimumHeight(m_grid->sizeHint().height() + (scrolls() ? m_scroll->horizontalScrollBar()->sizeHint().height() : 0));
+    // Scrolling, the grid is exactly its least width; else it takes the width it is given. Its
+    // rows may wrap, so its height is the one it takes at that width.
+    const bool scrolling = scrolls();
+    const int across = scrolling ? leastWidth() : width();
+    m_grid->setMinimumWidth(scrolling ? across : 0);
+    m_grid->setMaximumWidth(scrolling ? across : QWIDGETSIZE_MAX);
+    const int high = m_grid->hasHeightForWidth() ? m_grid->heightForWidth(across) : m_grid->sizeHint().height();
+    setMinimumHeight(std::max(0, high) + (scrolling ? m_scroll->horizontalScrollBar()->sizeHint().height() : 0));
 }
 
 AcWideGrid *acWideGrid(QWidget *grid, int minWidth)

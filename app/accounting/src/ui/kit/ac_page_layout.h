@@ -28,6 +28,8 @@ struct AcGridColumn {
     std::optional<int> fixedWidth;
     bool alignEnd = false;
     bool centred = false;
+    // The width a flex column keeps however narrow the grid is (acFitGridColumns); 0 for none.
+    int leastWidth = 0;
 };
 
 inline constexpr int kAcGridFlexWidth = 56;
@@ -48,13 +50,18 @@ inline constexpr int kAcGridFlexWidth = 56;
 void acListPage(QWidget *screen, std::initializer_list<QWidget *> parts, QWidget *body);
 
 // `grid` as it is on a desktop and on a phone wide enough for `minWidth`; narrower, exactly
-// `minWidth` wide inside a sideways scroll view. Takes ownership.
+// `minWidth` wide inside a sideways scroll view. A grid never gets less than its columns' least
+// widths (their cells' and titles' room): narrower than that, on a desktop too, it scrolls
+// sideways at that width. Takes ownership.
 class AcWideGrid final : public AcAdaptive
 {
 public:
     AcWideGrid(QWidget *grid, int minWidth, QWidget *parent = nullptr);
 
     [[nodiscard]] bool scrolls() const;
+    // The width the grid scrolls at: on a phone `minWidth` or more, on a desktop what its
+    // columns cannot do without.
+    [[nodiscard]] int leastWidth() const;
     // A grid whose columns changed: its new least width. Its height is taken again by itself
     // whenever the grid's rows come, go or change.
     void setMinWidth(int minWidth);

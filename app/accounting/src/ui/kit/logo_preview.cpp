@@ -131,14 +131,4 @@ void LogoPreview::setLogo(const QImage &logo, LogoSize size, const QString &comp
                        previewMillimetres(size.height) + QStringLiteral(" mm"));
 }
 
-QString LogoPreview::caption() const
-{
-    return m_caption->text();
-}
-
-QRectF LogoPreview::logoBox() const
-{
-    return m_card->logoBox();
-}
-
 } // namespace oz::accounting

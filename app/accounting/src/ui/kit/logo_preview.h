@@ -25,9 +25,6 @@ public:
 
     // A null image: no logo.
     void setLogo(const QImage &logo, LogoSize size, const QString &companyName);
-    [[nodiscard]] QString caption() const;
-    // The logo's box on the card, in the card's coordinates.
-    [[nodiscard]] QRectF logoBox() const;
 
 private:
     LogoPreviewCard *m_card;

@@ -78,11 +78,6 @@ void LogoSizeSlider::setPoints(double points)
     m_slider->setAccessibleDescription(valueText());
 }
 
-int LogoSizeSlider::millimetres() const
-{
-    return m_slider->value();
-}
-
 QString LogoSizeSlider::valueText() const
 {
     return QString::number(m_slider->value()) + QStringLiteral(" mm");

@@ -26,7 +26,6 @@ public:
 
     // Shown clamped to the range; reports nothing.
     void setPoints(double points);
-    [[nodiscard]] int millimetres() const;
     [[nodiscard]] int lowestMillimetres() const;
     [[nodiscard]] int highestMillimetres() const;
     [[nodiscard]] QString valueText() const;

@@ -1,9 +1,11 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_columns.h"
+#include "accounting/src/ui/kit/ac_grid_row.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_section_scope.h"
+#include "accounting/src/ui/kit/ac_side_column_row.h"
 #include "accounting/src/ui/kit/ac_split.h"
 #include "components/wrap_row.h"
 #include "tests/support/wait_for.h"
@@ -11,7 +13,9 @@
 #include <toolkit/navigation/navigator.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTest>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -170,6 +174,87 @@ TEST(AcLayout, AWideGridGrowsWithTheRowsAddedToItWithNoResize)
     EXPECT_EQ(grid->minimumHeight(), 6 * 48);
     delete rowsColumn->itemAt(0)->widget();
     EXPECT_TRUE(oz::test::waitUntil([grid] { return grid->minimumHeight() == 5 * 48; }, 2000)) << grid->minimumHeight();
+}
+
+// A grid of a wide text column and a figure column, each cell a label, under a heading.
+QWidget *figureGrid(std::vector<AcGridColumn> &columns, const QString &figure)
+{
+    std::vector<std::vector<QWidget *>> rows{{new QLabel(QStringLiteral("Lobby Poster")), new QLabel(figure)}};
+    rows[0][0]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    acFitGridColumns(columns, rows);
+    auto *grid = new QWidget;
+    auto *gridColumn = new QVBoxLayout(grid);
+    gridColumn->setContentsMargins(0, 0, 0, 0);
+    gridColumn->addWidget(acGridHeading(columns, QStringLiteral("heading")).row);
+    gridColumn->addWidget(new AcGridRow(columns, rows[0]));
+    return grid;
+}
+
+TEST(AcLayout, AGridColumnKeepsTheRoomOfItsTitleAndItsWidestFigure)
+{
+    std::vector<AcGridColumn> columns{{.header = QStringLiteral("Description"), .flex = 7},
+                                      {.header = QStringLiteral("Amount"), .flex = 1, .alignEnd = true}};
+    QWidget *grid = figureGrid(columns, QStringLiteral("2,592,576,000.00"));
+    const int least = columns[0].leastWidth + columns[1].leastWidth;
+    // A desktop window whose other view leaves the grid the room asked for.
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *other = new QWidget;
+    row->addWidget(other);
+    AcWideGrid *wide = acWideGrid(grid, acGridMinWidth(columns));
+    row->addWidget(wide, 1);
+    window.resize(1200, 300);
+    window.show();
+    const auto room = [&](int width) {
+        other->setFixedWidth(1200 - width);
+        QCoreApplication::processEvents();
+        window.layout()->activate();
+    };
+    room(1000);
+    const auto *amount = grid->findChildren<QLabel *>().last();
+    ASSERT_EQ(amount->text(), QStringLiteral("2,592,576,000.00"));
+    // Shared by flex alone the amount would get an eighth of 1,000, less than its text.
+    EXPECT_GE(amount->width(), amount->sizeHint().width());
+    EXPECT_FALSE(wide->scrolls());
+    // Narrower than both columns' least widths, the grid keeps them and scrolls sideways.
+    room(least - 20);
+    EXPECT_TRUE(wide->scrolls());
+    EXPECT_EQ(grid->width(), least);
+    EXPECT_GE(amount->width(), amount->sizeHint().width());
+    EXPECT_GE(wide->minimumHeight(), grid->sizeHint().height() + 1) << "the sideways bar takes room under the rows";
+    room(least);
+    EXPECT_FALSE(wide->scrolls());
+}
+
+TEST(AcLayout, TheFactsColumnStandsUnderTheMainAreaWhenTheRowLeavesItTooLittle)
+{
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *main = new QWidget;
+    auto *side = new QWidget;
+    auto *row = new AcSideColumnRow(main, side, 320);
+    column->addWidget(row);
+    window.resize(1000, 600);
+    window.show();
+    QCoreApplication::processEvents();
+    window.layout()->activate();
+    EXPECT_FALSE(row->stacks());
+    EXPECT_EQ(side->width(), 320);
+    EXPECT_GT(side->x(), main->x());
+    window.resize(320 + 16 + AcSideColumnRow::kMainLeast - 1, 600);
+    QCoreApplication::processEvents();
+    window.layout()->activate();
+    EXPECT_TRUE(row->stacks());
+    EXPECT_GT(side->y(), main->y());
+    EXPECT_EQ(side->width(), main->width());
+    window.resize(1000, 600);
+    QCoreApplication::processEvents();
+    window.layout()->activate();
+    EXPECT_FALSE(row->stacks());
+    EXPECT_EQ(side->width(), 320);
 }
 
 TEST(AcLayout, ASplitPutsTheSideAboveTheMainPanelOnAPhone)

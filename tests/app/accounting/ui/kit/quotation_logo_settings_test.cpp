@@ -11,6 +11,7 @@
 #include "accounting/src/ui/kit/quotation_logo_settings.h"
 #include "tests/app/accounting/ui/kit/settings_page_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -101,7 +102,7 @@ TEST_F(QuotationLogoSettingsTest, WithoutALogoOnlyTheUploadShowsAndAFirstWideLog
     EXPECT_EQ(part<RoleButton>(view, "logoUpload")->text(), "Upload logo");
     EXPECT_FALSE(part<RoleButton>(view, "logoRemove")->isVisible());
     EXPECT_FALSE(part<LogoSizeSlider>(view, "logoSizeSlider")->isVisible());
-    EXPECT_EQ(part<LogoPreview>(view, "logoPreview")->caption(), "Prints at 40 × 20 mm");
+    EXPECT_EQ(oz::test::shownLabel(part<LogoPreview>(view, "logoPreview"), "logoPreviewCaption"), "Prints at 40 × 20 mm");
 
     chooseFile(QStringLiteral("banner.png"), pngOf(1200, 400));
     press(view, "logoUpload");
@@ -138,7 +139,7 @@ TEST_F(QuotationLogoSettingsTest, MovingASizeMakesItDirtyUntilItIsSaved)
     view->resize(std::nullopt, mm(60));
     EXPECT_DOUBLE_EQ(view->shownSize().width, kLogoMaxWidth);
     EXPECT_DOUBLE_EQ(view->shownSize().height, kLogoMaxWidth / 2);
-    EXPECT_EQ(part<LogoPreview>(view, "logoPreview")->caption(), "Prints at 100 × 50 mm");
+    EXPECT_EQ(oz::test::shownLabel(part<LogoPreview>(view, "logoPreview"), "logoPreviewCaption"), "Prints at 100 × 50 mm");
     EXPECT_TRUE(part<RoleButton>(view, "logoDiscard")->isVisible());
 
     press(view, "logoSaveSize");

@@ -121,8 +121,8 @@ TEST_F(BarcodeScanTest, AHeldMaterialsCodeOpensItsStockInWithoutARequest)
     EXPECT_EQ(fixture.transport.host.fileDialogs().back().method, "openFile");
     EXPECT_FALSE(entry->isManualEntry());
     EXPECT_TRUE(entry->isStockIn());
-    EXPECT_EQ(entry->shownText(entry->nameField()), "Vinyl");
-    EXPECT_EQ(entry->shownText(entry->descriptionField()), "Gloss roll");
+    EXPECT_EQ(shownText(entry->nameField()), "Vinyl");
+    EXPECT_EQ(shownText(entry->descriptionField()), "Gloss roll");
     EXPECT_EQ(console.linesStartingWith("scanned barcode: "), QStringList{"scanned barcode: MAT-VINYL"});
     EXPECT_FALSE(page->scanner()->isRunning());
     ASSERT_TRUE(fixture.transport.roundTrip());
@@ -178,7 +178,7 @@ TEST_F(BarcodeScanTest, StockOutFindsAHeldBatchButAMaterialsOwnCodeIsNoBatch)
     StockEntryScreen *entry = waitForEntry();
     ASSERT_TRUE(entry);
     EXPECT_FALSE(entry->isStockIn());
-    EXPECT_EQ(entry->shownText(entry->descriptionField()), "No Description");
+    EXPECT_EQ(shownText(entry->descriptionField()), "No Description");
     EXPECT_EQ(sentSinceHold(), QStringList{"GET /material/transactions/barcode/MAT-VINYL"}) << "the held batch needs no request";
 }
 
@@ -215,7 +215,7 @@ TEST_F(BarcodeScanTest, TheStockInFormsScanButtonsPutTheScannerInItsPlace)
     (void)fixture.navigator->pushNamed(routes::kStockInEntry, StockEntryArgs{});
     auto *entry = dynamic_cast<StockEntryScreen *>(fixture.navigator->currentPage());
     ASSERT_TRUE(entry);
-    entry->scanOutButton()->click();
+    scanOutButton(entry)->click();
     ASSERT_TRUE(fixture.waitForRoutes({"/", routes::kBarcodeScanOut}));
     EXPECT_FALSE(static_cast<BarcodeScanScreen *>(fixture.navigator->currentPage())->isStockIn());
     fixture.navigator->pop();
@@ -256,7 +256,7 @@ TEST_F(BarcodeScanTest, AFileDroppedOnTheCameraAreaIsScanned)
     EXPECT_TRUE(drop.isAccepted());
     StockEntryScreen *entry = waitForEntry();
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->shownText(entry->nameField()), "Vinyl");
+    EXPECT_EQ(shownText(entry->nameField()), "Vinyl");
 }
 
 TEST_F(BarcodeScanTest, Pictures)

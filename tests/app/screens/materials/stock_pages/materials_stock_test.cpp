@@ -93,14 +93,14 @@ TEST_F(MaterialsStockTest, CountsChipsAndFiltersFollowTheHeldMaterials)
     screen->pull()->refresh();
     ASSERT_TRUE(oz::test::waitUntil([&] { return figures() == QList<int>{1, 0, 0}; }, 5000));
     EXPECT_EQ(server().requestCount(), 2);
-    EXPECT_TRUE(screen->showsEmptyState());
+    EXPECT_TRUE(oz::test::isShown(screen, "stockEmptyState"));
     EXPECT_FALSE(isShown(screen, "floatingStockEntry"));
     screen->chip("All")->click();
-    EXPECT_FALSE(screen->showsEmptyState());
+    EXPECT_FALSE(oz::test::isShown(screen, "stockEmptyState"));
     EXPECT_TRUE(isShown(screen, "floatingStockEntry"));
 
     screen->search()->setText("nothing like it");
-    EXPECT_TRUE(screen->showsEmptyState());
+    EXPECT_TRUE(oz::test::isShown(screen, "stockEmptyState"));
 }
 
 TEST_F(MaterialsStockTest, NoMaterialsShowTheEmptyStateWithBothWays)
@@ -109,7 +109,7 @@ TEST_F(MaterialsStockTest, NoMaterialsShowTheEmptyStateWithBothWays)
     MaterialsStockScreen *screen = open();
     EXPECT_EQ(figures(), (QList<int>{0, 0, 0}));
     EXPECT_EQ(badges(), (QList<bool>{false, false, false}));
-    EXPECT_TRUE(screen->showsEmptyState());
+    EXPECT_TRUE(oz::test::isShown(screen, "stockEmptyState"));
     EXPECT_FALSE(isShown(screen, "floatingStockEntry"));
     EXPECT_TRUE(screen->emptyImportButton()->isVisibleTo(screen));
     EXPECT_TRUE(screen->emptyEntryButton()->isVisibleTo(screen));

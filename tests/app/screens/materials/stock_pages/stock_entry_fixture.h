@@ -6,11 +6,15 @@
 #include "core/models/user.h"
 #include "notifiers/material_notifier.h"
 #include "providers/material_provider.h"
+#include "screens/materials/stock_entry_field.h"
+#include "screens/materials/stock_entry_screen.h"
 #include "tests/app/screens/materials/material_test_data.h"
 #include "tests/app/screens/materials/stock_test_data.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 #include "tests/support/wait_for.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,6 +42,18 @@ protected:
         (void)fixture.navigator->push(new QWidget, QStringLiteral("/"));
     }
     ~StockEntryTest() override { CurrentUser::clear(); }
+
+    // What a field of the entry shows as text to read, not to type (a scanned material's name).
+    static QString shownText(const StockEntryField *field)
+    {
+        const auto *label = field ? qobject_cast<const QLabel *>(field->child()) : nullptr;
+        return label ? label->text() : QString();
+    }
+    // The bar's scan-out button; none where the entry offers none.
+    static QAbstractButton *scanOutButton(const StockEntryScreen *entry)
+    {
+        return entry->findChild<QAbstractButton *>(QStringLiteral("scanOutButton"));
+    }
 
     FakeServer &server() { return fixture.transport.server; }
     MaterialNotifier &holder() { return fixture.container.ref().notifier(materialNotifierProvider); }

@@ -103,7 +103,7 @@ TEST_F(StockEntryFormTest, TheRouteOpensTheManualFormWhateverItsArgumentsCarry)
     EXPECT_EQ(entry->measureTypeInput()->itemText(4), "Square Meter");
     EXPECT_EQ(entry->saveButton()->text(), "Add to Stock");
     EXPECT_TRUE(entry->scanInButton());
-    EXPECT_TRUE(entry->scanOutButton());
+    EXPECT_TRUE(scanOutButton(entry));
 }
 
 TEST_F(StockEntryFormTest, FailedChecksSayWhyAndSendNothing)
@@ -128,8 +128,8 @@ TEST_F(StockEntryFormTest, FailedChecksSayWhyAndSendNothing)
         fill(entry, row.name, row.quantity);
         entry->saveButton()->click();
         ASSERT_TRUE(runUntilIdle());
-        EXPECT_EQ(entry->nameField()->error(), row.nameError) << row.name << "/" << row.quantity;
-        EXPECT_EQ(entry->quantityField()->error(), row.quantityError) << row.name << "/" << row.quantity;
+        EXPECT_EQ(oz::test::shownMessage(entry->nameField(), "fieldError"), row.nameError) << row.name << "/" << row.quantity;
+        EXPECT_EQ(oz::test::shownMessage(entry->quantityField(), "fieldError"), row.quantityError) << row.name << "/" << row.quantity;
         EXPECT_EQ(ScreenFlowFixture::toast(), StockEntryScreen::kFillRequired);
     }
     ASSERT_TRUE(fixture.transport.roundTrip());
@@ -175,7 +175,7 @@ TEST_F(StockEntryFormTest, ALoadedMaterialOfTheSameTypeTakesTheStockAndOfAnother
     entry->chooseMeasureType(MeasureType::kilograms);
     entry->saveButton()->click();
     ASSERT_TRUE(runUntilIdle());
-    EXPECT_EQ(entry->measureTypeField()->error(), "\"Vinyl\" is already kept in Running Meter");
+    EXPECT_EQ(oz::test::shownMessage(entry->measureTypeField(), "fieldError"), "\"Vinyl\" is already kept in Running Meter");
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(sentSinceHold(), QStringList());
 
@@ -184,7 +184,7 @@ TEST_F(StockEntryFormTest, ALoadedMaterialOfTheSameTypeTakesTheStockAndOfAnother
     entry->chooseMeasureType(MeasureType::running_meter);
     entry->saveButton()->click();
     ASSERT_TRUE(waitForCheckout());
-    EXPECT_EQ(entry->measureTypeField()->error(), std::nullopt);
+    EXPECT_EQ(oz::test::shownMessage(entry->measureTypeField(), "fieldError"), std::nullopt);
     EXPECT_EQ(sentSinceHold(), QStringList{"POST /material/materials/m1/stock-in"});
     EXPECT_EQ(holder().state().materials.front().currentStock, 7.0);
 }
@@ -200,8 +200,8 @@ TEST_F(StockEntryFormTest, OpenedBeforeTheMaterialsArriveAKeptNameIsStillKnown)
     fill(entry, "Vinyl", "3");
     entry->chooseMeasureType(MeasureType::kilograms);
     entry->saveButton()->click();
-    ASSERT_TRUE(oz::test::waitUntil([entry] { return entry->measureTypeField()->error().has_value(); }, 5000));
-    EXPECT_EQ(entry->measureTypeField()->error(), "\"Vinyl\" is already kept in Running Meter");
+    ASSERT_TRUE(oz::test::waitUntil([entry] { return oz::test::shownMessage(entry->measureTypeField(), "fieldError").has_value(); }, 5000));
+    EXPECT_EQ(oz::test::shownMessage(entry->measureTypeField(), "fieldError"), "\"Vinyl\" is already kept in Running Meter");
 
     answerMovement(QStringLiteral("/material/materials/m1/stock-in"), 201,
                    transactionJsonOf({.id = "t9", .type = "stock_in", .quantity = 3, .barcode = "BATCH-0002"}));
@@ -244,12 +244,12 @@ TEST_F(StockEntryFormTest, StockOutTakesFromTheBatchByItsBarcode)
     EXPECT_EQ(shownLabel(entry->bar(), "barTitle"), "Stock out");
     EXPECT_EQ(shownLabel(entry, "formSubtitle"), "Please input the quantity you want to stock out");
     EXPECT_FALSE(entry->nameInput());
-    EXPECT_EQ(entry->shownText(entry->nameField()), "Vinyl");
-    EXPECT_EQ(entry->shownText(entry->descriptionField()), "Roll A");
-    EXPECT_EQ(entry->shownText(entry->measureTypeField()), "Running Meter");
+    EXPECT_EQ(shownText(entry->nameField()), "Vinyl");
+    EXPECT_EQ(shownText(entry->descriptionField()), "Roll A");
+    EXPECT_EQ(shownText(entry->measureTypeField()), "Running Meter");
     EXPECT_EQ(entry->saveButton()->text(), "Add Stock out");
     EXPECT_FALSE(entry->scanInButton());
-    EXPECT_FALSE(entry->scanOutButton());
+    EXPECT_FALSE(scanOutButton(entry));
 
     answerMovement(QStringLiteral("/material/materials/B%2F7/stock-out"), 500, tk::Json{{"message", "locked"}});
     entry->quantityInput()->setText("2.5");

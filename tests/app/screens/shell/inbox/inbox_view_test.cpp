@@ -15,6 +15,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/core/testing/transport_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -225,7 +226,7 @@ TEST_F(InboxViewTest, OpeningAFreshInboxLoadsTheRecentPageAsRows)
     auto view = openInbox();
     EXPECT_EQ(recentRequests(), 1);
     EXPECT_EQ(view->model()->rowCount(), int(view->model()->items().size()) + 1) << "one footer row";
-    EXPECT_FALSE(view->showsEmptyState());
+    EXPECT_FALSE(oz::test::isShown(view.get(), "dashEmptyState"));
     EXPECT_EQ(view->findChild<InboxHeader *>()->unseenCount(), 4);
     EXPECT_TRUE(view->list()->viewport()->findChildren<QWidget *>().isEmpty()) << "rows are painted, not widgets";
 }

@@ -36,7 +36,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -64,6 +63,16 @@ QString editorSubtitle(const DocumentEditorArgs &args)
     return QStringLiteral("Save as a draft, or approve to post it to the general ledger");
 }
 
+// Notes go out on the paper of a sale; a purchase's stay inside. Only an invoice has terms.
+TradeNotes documentNotes(DocumentKind kind)
+{
+    if (isPurchase(kind))
+        return {};
+    return {.title = QStringLiteral("Notes & terms"),
+            .label = QStringLiteral("Notes (printed on the document)"),
+            .termsLabel = kind == DocumentKind::invoice ? QStringLiteral("Payment terms") : QString()};
+}
+
 // Every kind of invoice or bill: kept as a draft, or posted ("Record" where it pays at once).
 TradeKind documentKind(const DocumentEditorArgs &args)
 {
@@ -74,6 +83,7 @@ TradeKind documentKind(const DocumentEditorArgs &args)
             .purchase = isPurchase(args.kind),
             .columns = DocumentLineRow::look().gridColumns(),
             .taxColumn = DocumentLineRow::look().indexOf(TradeLinePart::tax),
+            .notes = documentNotes(args.kind),
             .actions = {{.label = QStringLiteral("Save draft"),
                          .look = ButtonRole::secondary,
                          .icon = AcIcon::document,
@@ -84,11 +94,6 @@ TradeKind documentKind(const DocumentEditorArgs &args)
                          .post = true,
                          .success = QString(label(args.kind)) + QStringLiteral(" posted")}},
             .savedPage = [](tk::Ref ref, const QString &id) -> QWidget * { return new DocumentViewScreen(std::move(ref), id); }};
-}
-
-bool sendsNotesOnPaper(DocumentKind kind)
-{
-    return !isPurchase(kind);
 }
 
 EditorLineTexts editorTextsOf(const std::optional<QString> &productId, const QString &accountId, const std::optional<QString> &taxCodeId,
@@ -108,11 +113,11 @@ EditorLineTexts editorTextsOf(const std::optional<QString> &productId, const QSt
 
 DocumentEditorScreen::DocumentEditorScreen(tk::Ref ref, DocumentEditorArgs args, QWidget *parent)
     : TradeEditorOf(std::move(ref), documentKind(args), {.save = &saveDocumentDraft, .post = &saveAndPostDocument}, parent), m_args(std::move(args)),
-      m_issueDate(today()), m_taxInclusive(m_args.kind == DocumentKind::expense), m_projectId(m_args.projectId),
-      m_paymentAccountId(m_args.paymentAccountId)
+      m_issueDate(today()), m_taxInclusive(m_args.kind == DocumentKind::expense), m_paymentAccountId(m_args.paymentAccountId)
 {
     setObjectName(QStringLiteral("documentEditorScreen"));
     m_contactId = m_args.contactId;
+    m_projectId = m_args.projectId;
     start();
 }
 
@@ -307,11 +312,7 @@ QWidget *DocumentEditorScreen::generalPanel()
         fields.push_back(m_dueDateField);
     }
     fields.push_back(makeReferenceField(referenceLabel(kind)));
-    m_project = tradeProjectField([this](const std::optional<Project> &project) {
-        m_projectId = project ? std::optional(project->id) : std::nullopt;
-        m_project->setValue(project);
-    });
-    fields.push_back(m_project);
+    fields.push_back(makeProjectField());
     m_inclusive = new AcDropdown<bool>({.label = QStringLiteral("Amounts are"), .value = m_taxInclusive, .onChanged = [this](const bool &inclusive) {
                                             m_taxInclusive = inclusive;
                                             m_inclusive->setValue(inclusive);
@@ -322,24 +323,11 @@ QWidget *DocumentEditorScreen::generalPanel()
     return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
 }
 
-std::pair<QWidget *, QWidget *> DocumentEditorScreen::notesAndTotals()
+QWidget *DocumentEditorScreen::makeTotals()
 {
-    const bool printed = sendsNotesOnPaper(m_args.kind);
-    auto *notesBody = new QWidget;
-    auto *notesColumn = new QVBoxLayout(notesBody);
-    notesColumn->setContentsMargins(0, 0, 0, 0);
-    notesColumn->setSpacing(space::k14);
-    notesColumn->addWidget(makeNotesField(printed ? QStringLiteral("Notes (printed on the document)") : QStringLiteral("Internal notes")));
-    if (m_args.kind == DocumentKind::invoice) {
-        m_terms = new AcTextField({.label = QStringLiteral("Payment terms"), .text = m_termsText, .maxLines = 3, .minLines = 3,
-                                   .onChanged = [this](const QString &text) { m_termsText = text; }});
-        m_terms->setObjectName(QStringLiteral("editorTerms"));
-        notesColumn->addWidget(m_terms);
-    }
-    auto *notes = new AcPanel({.title = printed ? QStringLiteral("Notes & terms") : QStringLiteral("Notes"), .child = notesBody, .expand = true});
-    m_totals = new DocumentTotalsPanel;
-    m_totalsBox = new AcPanel({.title = QStringLiteral("Totals"), .child = m_totals, .expand = true});
-    return {notes, m_totalsBox};
+    m_documentTotals = new DocumentTotalsPanel;
+    m_totalsBox = new AcPanel({.title = QStringLiteral("Totals"), .child = m_documentTotals, .expand = true});
+    return m_totalsBox;
 }
 
 DocumentLineRow *DocumentEditorScreen::makeLine(const EditorLineTexts &texts)
@@ -480,12 +468,6 @@ void DocumentEditorScreen::refreshKind()
         m_paymentAccount->setItems(cash);
         m_paymentAccount->setValue(tradeFind(lookups().accountMap(), m_paymentAccountId));
     }
-    std::vector<Project> projects;
-    for (const Project &project : lookups().projects())
-        if (project.status == ProjectStatus::active)
-            projects.push_back(project);
-    m_project->setItems(projects);
-    m_project->setValue(tradeFind(lookups().projectMap(), m_projectId));
     // The rule ran before the contacts or the settings came: it runs again on what they say.
     if (m_dueFromRule)
         recomputeDue();
@@ -530,7 +512,6 @@ void DocumentEditorScreen::renderKind()
     const bool warehouseColumn = activeWarehouses >= 2 && stockLine;
     m_warehouseHeading->setVisible(warehouseColumn);
 
-    numberLines();
     std::size_t entry = 0;
     for (DocumentLineRow *row : lines()) {
         row->setWarehouseShown(warehouseColumn);
@@ -544,7 +525,7 @@ void DocumentEditorScreen::renderKind()
 
     m_totalsBox->setVisible(computed.has_value());
     if (computed)
-        m_totals->setFigures({.computed = *computed,
+        m_documentTotals->setFigures({.computed = *computed,
                               .lines = current.lines,
                               .taxCodes = taxCodes,
                               .money = money(),

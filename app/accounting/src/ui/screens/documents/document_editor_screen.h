@@ -27,7 +27,6 @@ namespace oz::accounting {
 
 class AcBanner;
 class AcDateField;
-class AcTextField;
 class DocumentTotalsPanel;
 class ScanReviewPanel;
 template<class T>
@@ -64,8 +63,6 @@ public:
     [[nodiscard]] AcPickerField<Account> *paymentAccountField() const { return m_paymentAccount; }
     [[nodiscard]] AcDateField *issueDateField() const { return m_issueDateField; }
     [[nodiscard]] AcDateField *dueDateField() const { return m_dueDateField; }
-    [[nodiscard]] AcTextField *termsField() const { return m_terms; }
-    [[nodiscard]] RoleButton *saveDraftButton() const { return actionButton(0); }
     [[nodiscard]] RoleButton *postButton() const { return actionButton(1); }
     [[nodiscard]] AcBanner *taxNumberBanner() const { return m_taxNumberBanner; }
     [[nodiscard]] QWidget *warehouseHeading() const { return m_warehouseHeading; }
@@ -86,7 +83,7 @@ protected:
 private:
     QCoro::Task<> loadDraft() override;
     [[nodiscard]] QWidget *generalPanel() override;
-    [[nodiscard]] std::pair<QWidget *, QWidget *> notesAndTotals() override;
+    [[nodiscard]] QWidget *makeTotals() override;
     void refreshKind() override;
     void renderKind() override;
     [[nodiscard]] QString linesNote(const QString &tax) const override;
@@ -120,20 +117,16 @@ private:
     bool m_dueDateSet = false;
     bool m_dueFromRule = false;
     bool m_taxInclusive;
-    std::optional<QString> m_projectId;
     std::optional<QString> m_paymentAccountId;
-    QString m_termsText;
 
     AcPickerField<Account> *m_paymentAccount = nullptr;
     AcDateField *m_issueDateField = nullptr;
     AcDateField *m_dueDateField = nullptr;
-    AcPickerField<Project> *m_project = nullptr;
     AcDropdown<bool> *m_inclusive = nullptr;
     AcBanner *m_taxNumberBanner = nullptr;
     QWidget *m_warehouseHeading = nullptr;
     ScanReviewPanel *m_scanReview = nullptr;
-    AcTextField *m_terms = nullptr;
-    DocumentTotalsPanel *m_totals = nullptr;
+    DocumentTotalsPanel *m_documentTotals = nullptr;
     QWidget *m_totalsBox = nullptr;
     QWidget *m_scanPages = nullptr;
     RoleButton *m_viewInvoice = nullptr;

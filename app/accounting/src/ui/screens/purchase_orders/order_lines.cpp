@@ -50,9 +50,10 @@ QWidget *orderLinesPanel(const OrderLinesValues &values)
         rows.push_back(orderLineCells(line, values));
     return new TradeLinesPanel({.name = QStringLiteral("orderLines"),
                                 .rowName = QStringLiteral("orderLine"),
-                                .columns = tradeLinesColumns({{.header = QStringLiteral("Ordered"), .flex = 2},
+                                .columns = tradeLinesColumns({.item = 3, .description = 6},
+                                                             {{.header = QStringLiteral("Ordered"), .flex = 2},
                                                               {.header = QStringLiteral("Received"), .flex = 2},
-                                                              {.header = QStringLiteral("Unit price"), .flex = 3}},
+                                                              {.header = QStringLiteral("Unit price"), .flex = 2}},
                                                              values.taxLabel),
                                 .subtitle = tradeLinesCount(qsizetype(values.lines.size()))},
                                std::move(rows));

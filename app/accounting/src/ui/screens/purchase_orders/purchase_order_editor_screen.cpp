@@ -13,7 +13,6 @@
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
-#include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/screens/trade/trade_fields.h"
 
 #include <toolkit/async/guarded.h>
@@ -61,7 +60,7 @@ QCoro::Task<> PurchaseOrderEditorScreen::loadDraft()
     if (start.bundle) {
         fillFrom(*start.bundle);
     } else {
-        m_termsText = QString::number(supplierTerms(start.defaults.settings.defaultPaymentTermsDays));
+        m_termsDays = QString::number(supplierTerms(start.defaults.settings.defaultPaymentTermsDays));
         makeLine(newLineTexts());
     }
 }
@@ -74,7 +73,7 @@ void PurchaseOrderEditorScreen::fillFrom(const PurchaseOrderBundle &bundle)
     m_loadedSupplier = bundle.contact;
     m_date = order.date.date();
     m_requiredDate = order.requiredDate ? std::optional(order.requiredDate->date()) : std::nullopt;
-    m_termsText = QString::number(order.paymentTermsDays);
+    m_termsDays = QString::number(order.paymentTermsDays);
     m_referenceText = order.reference.value_or(QString());
     m_notesText = order.notes.value_or(QString());
     for (const PurchaseOrderLine &line : bundle.lines) {
@@ -116,19 +115,13 @@ QWidget *PurchaseOrderEditorScreen::generalPanel()
                                        .hint = QStringLiteral("No date")});
     m_requiredField->setObjectName(QStringLiteral("orderEditorRequired"));
     m_terms = new AcNumberField({.label = QStringLiteral("Payment terms"),
-                                 .text = m_termsText,
-                                 .onChanged = [this](const QString &text) { m_termsText = text; },
+                                 .text = m_termsDays,
+                                 .onChanged = [this](const QString &text) { m_termsDays = text; },
                                  .suffix = QStringLiteral("days")});
     m_terms->setObjectName(QStringLiteral("orderEditorTerms"));
     const std::vector<QWidget *> fields{m_contact, m_dateField, m_requiredField, m_terms,
                                         makeReferenceField(QStringLiteral("Supplier quote / reference")), makeCurrencyField()};
     return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
-}
-
-std::pair<QWidget *, QWidget *> PurchaseOrderEditorScreen::notesAndTotals()
-{
-    m_totals = new OrderTotalsPanel({.taxLabel = taxName()}, money());
-    return {new AcPanel({.title = QStringLiteral("Notes"), .child = makeNotesField(QStringLiteral("Internal notes")), .expand = true}), m_totals};
 }
 
 OrderLineTexts PurchaseOrderEditorScreen::newLineTexts() const
@@ -165,8 +158,8 @@ void PurchaseOrderEditorScreen::chooseSupplier(const Contact &supplier)
     m_contactId = supplier.id;
     m_contact->setValue(supplier);
     // The supplier's own terms replace whatever was typed.
-    m_termsText = QString::number(supplier.paymentTermsDays);
-    m_terms->setText(m_termsText);
+    m_termsDays = QString::number(supplier.paymentTermsDays);
+    m_terms->setText(m_termsDays);
 }
 
 void PurchaseOrderEditorScreen::fillFromProduct(PurchaseOrderLineRow *row, const Product &product)
@@ -200,11 +193,6 @@ QCoro::Task<> PurchaseOrderEditorScreen::quote(PurchaseOrderLineRow *row)
     render();
 }
 
-void PurchaseOrderEditorScreen::refreshKind()
-{
-    m_totals->setMoney(money());
-}
-
 PurchaseOrderInput PurchaseOrderEditorScreen::input() const
 {
     const std::vector<OrderLineTexts> texts = lineTexts();
@@ -214,20 +202,18 @@ PurchaseOrderInput PurchaseOrderEditorScreen::input() const
             .requiredDate = m_requiredDate,
             .reference = m_referenceText,
             .notes = m_notesText,
-            .paymentTermsDays = orderPaymentTerms(m_termsText),
+            .paymentTermsDays = orderPaymentTerms(m_termsDays),
             .lines = orderLineInputs(texts, money())};
 }
 
 void PurchaseOrderEditorScreen::renderKind()
 {
-    const QString tax = taxName();
     const std::vector<OrderLineTexts> texts = lineTexts();
     const BookSettings *books = settings();
     std::optional<ComputedOrder> computed;
     if (books)
         computed = computeOrder(orderLineInputs(texts, money()), regimeById(books->regimeId), lookups().taxCodeMap());
 
-    numberLines();
     std::size_t entry = 0;
     for (std::size_t index = 0; index < lines().size(); ++index) {
         qint64 amount = 0;
@@ -235,9 +221,7 @@ void PurchaseOrderEditorScreen::renderKind()
             amount = computed->lines[entry++].net;
         lines()[index]->setAmount(money().plain(amount));
     }
-    m_totals->setVisible(computed.has_value());
-    if (computed)
-        m_totals->setFigures({.subtotal = computed->totals.subtotal, .tax = computed->totals.tax, .taxLabel = tax});
+    showTotals(computed);
 }
 
 void openNewPurchaseOrder(const QWidget *context)

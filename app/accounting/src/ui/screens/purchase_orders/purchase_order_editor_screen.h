@@ -26,7 +26,6 @@ namespace oz::accounting {
 
 class AcDateField;
 class AcNumberField;
-class OrderTotalsPanel;
 template<class T>
 class AcPickerField;
 
@@ -47,9 +46,8 @@ public:
 
     // The form's parts, none until the order has loaded.
     [[nodiscard]] AcPickerField<Contact> *supplierField() const { return contactField(); }
+    // An order's terms are its payment days, a field of the general panel.
     [[nodiscard]] AcNumberField *termsField() const { return m_terms; }
-    [[nodiscard]] RoleButton *saveButton() const { return actionButton(0); }
-    [[nodiscard]] OrderTotalsPanel *totalsPanel() const { return m_totals; }
 
     // What the form's controls do, for the controls and for tests.
     void chooseSupplier(const Contact &supplier);
@@ -57,8 +55,6 @@ public:
 private:
     QCoro::Task<> loadDraft() override;
     [[nodiscard]] QWidget *generalPanel() override;
-    [[nodiscard]] std::pair<QWidget *, QWidget *> notesAndTotals() override;
-    void refreshKind() override;
     void renderKind() override;
     void appendLine() override;
     void fillFromProduct(PurchaseOrderLineRow *row, const Product &product) override;
@@ -75,12 +71,11 @@ private:
     std::optional<Contact> m_loadedSupplier; // shown even when the list no longer has it
     QDate m_date;
     std::optional<QDate> m_requiredDate;
-    QString m_termsText;
+    QString m_termsDays;
 
     AcDateField *m_dateField = nullptr;
     AcDateField *m_requiredField = nullptr;
     AcNumberField *m_terms = nullptr;
-    OrderTotalsPanel *m_totals = nullptr;
 };
 
 // Pushes the editor of a new order over `context`, inside the module `context` is shown in.

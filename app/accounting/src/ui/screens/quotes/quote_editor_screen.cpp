@@ -12,16 +12,13 @@
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
-#include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/screens/quotes/pending_quote_pages.h"
 #include "accounting/src/ui/screens/trade/trade_fields.h"
-#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/completer.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
-#include <QVBoxLayout>
 
 namespace oz::accounting {
 namespace {
@@ -35,6 +32,7 @@ TradeKind quoteKind(bool stored)
             .columns = QuoteLineRow::look().gridColumns(),
             .taxColumn = QuoteLineRow::look().indexOf(TradeLinePart::tax),
             .linesNote = QStringLiteral(" · prices exclusive of %1 · a line with no item or price is kept as a heading"),
+            .notes = {.title = QStringLiteral("Notes & terms"), .label = QStringLiteral("Notes (printed on the quote)"), .termsLabel = QStringLiteral("Terms")},
             .actions = {{.label = stored ? QStringLiteral("Save changes") : QStringLiteral("Create quote"),
                          .name = QStringLiteral("Save"),
                          .success = stored ? QStringLiteral("Changes saved") : QStringLiteral("Quote created")}},
@@ -96,27 +94,9 @@ QWidget *QuoteEditorScreen::generalPanel()
                                          .onChanged = [this](std::optional<QDate> day) { chooseExpiryDate(day); },
                                          .clearable = true,
                                          .hint = QStringLiteral("No expiry")});
-    m_project = tradeProjectField([this](const std::optional<Project> &project) { chooseProject(project); });
-    m_project->setObjectName(QStringLiteral("quoteEditorProject"));
-    const std::vector<QWidget *> fields{m_contact, m_quoteDateField, m_validUntilField, m_project,
+    const std::vector<QWidget *> fields{m_contact, m_quoteDateField, m_validUntilField, makeProjectField(),
                                         makeReferenceField(QStringLiteral("Customer reference")), makeCurrencyField()};
     return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
-}
-
-std::pair<QWidget *, QWidget *> QuoteEditorScreen::notesAndTotals()
-{
-    auto *notesBody = new QWidget;
-    auto *notesColumn = new QVBoxLayout(notesBody);
-    notesColumn->setContentsMargins(0, 0, 0, 0);
-    notesColumn->setSpacing(space::k14);
-    notesColumn->addWidget(makeNotesField(QStringLiteral("Notes (printed on the quote)")));
-    m_terms = new AcTextField({.label = QStringLiteral("Terms"), .text = m_termsText, .maxLines = 3, .minLines = 3, .onChanged = [this](const QString &text) {
-                                   m_termsText = text;
-                               }});
-    m_terms->setObjectName(QStringLiteral("quoteEditorTerms"));
-    notesColumn->addWidget(m_terms);
-    m_totals = new OrderTotalsPanel({}, money());
-    return {new AcPanel({.title = QStringLiteral("Notes & terms"), .child = notesBody, .expand = true}), m_totals};
 }
 
 QuoteLineRow *QuoteEditorScreen::makeLine(QuoteRowValues values)
@@ -155,13 +135,6 @@ void QuoteEditorScreen::chooseExpiryDate(std::optional<QDate> day)
         m_validUntilField->setValue(day);
 }
 
-void QuoteEditorScreen::chooseProject(const std::optional<Project> &project)
-{
-    m_projectId = project ? std::optional(project->id) : std::nullopt;
-    if (m_project)
-        m_project->setValue(project);
-}
-
 void QuoteEditorScreen::fillFromProduct(QuoteLineRow *row, const Product &product)
 {
     row->setText(TradeLineText::description, productLineDescription(product));
@@ -195,17 +168,6 @@ QCoro::Task<> QuoteEditorScreen::quotePrice(QuoteLineRow *row)
     render();
 }
 
-void QuoteEditorScreen::refreshKind()
-{
-    std::vector<Project> projects;
-    for (const Project &project : lookups().projects())
-        if (project.status == ProjectStatus::active || project.id == m_projectId)
-            projects.push_back(project);
-    m_project->setItems(std::move(projects));
-    m_project->setValue(tradeFind(lookups().projectMap(), m_projectId));
-    m_totals->setMoney(money());
-}
-
 QuoteInput QuoteEditorScreen::input() const
 {
     return {.id = m_quoteId,
@@ -221,14 +183,12 @@ QuoteInput QuoteEditorScreen::input() const
 
 void QuoteEditorScreen::renderKind()
 {
-    const QString tax = taxName();
     const BookSettings *books = settings();
     const std::vector<DocumentLineInput> preview = quotePreviewLines(input().lines);
     std::optional<ComputedDocument> computed;
     if (books)
         computed = computeDocument(DocumentKind::invoice, preview, regimeById(books->regimeId), lookups().taxCodeMap(), false);
 
-    numberLines();
     std::size_t kept = 0;
     for (QuoteLineRow *row : lines()) {
         const QuoteRowValues &values = row->values();
@@ -240,9 +200,7 @@ void QuoteEditorScreen::renderKind()
         }
         row->setAmount(amount);
     }
-    m_totals->setVisible(computed.has_value());
-    if (computed)
-        m_totals->setFigures({.subtotal = computed->totals.subtotal, .tax = computed->totals.tax, .taxLabel = tax});
+    showTotals(computed);
 }
 
 tk::Future<std::any> openNewQuote(const QWidget *context)

@@ -29,8 +29,6 @@
 namespace oz::accounting {
 
 class AcDateField;
-class AcTextField;
-class OrderTotalsPanel;
 template<class T>
 class AcPickerField;
 
@@ -44,29 +42,21 @@ public:
 
     [[nodiscard]] QDate quoteDate() const { return m_quoteDate; }
     [[nodiscard]] std::optional<QDate> expiryDate() const { return m_expiryDate; }
-    [[nodiscard]] const std::optional<QString> &projectId() const { return m_projectId; }
     // The quote as it would be sent now (no customer: an empty id).
     [[nodiscard]] QuoteInput input() const override;
 
     // The form's parts, none until the quote has loaded.
-    [[nodiscard]] AcPickerField<Project> *projectField() const { return m_project; }
     [[nodiscard]] AcDateField *quoteDateField() const { return m_quoteDateField; }
     [[nodiscard]] AcDateField *validUntilField() const { return m_validUntilField; }
-    [[nodiscard]] AcTextField *termsField() const { return m_terms; }
-    [[nodiscard]] RoleButton *saveButton() const { return actionButton(0); }
-    [[nodiscard]] OrderTotalsPanel *totals() const { return m_totals; }
 
     // What the form's fields do, for the fields and for tests.
     void chooseContact(const std::optional<Contact> &contact);
     void chooseQuoteDate(std::optional<QDate> day);
     void chooseExpiryDate(std::optional<QDate> day);
-    void chooseProject(const std::optional<Project> &project);
 
 private:
     QCoro::Task<> loadDraft() override;
     [[nodiscard]] QWidget *generalPanel() override;
-    [[nodiscard]] std::pair<QWidget *, QWidget *> notesAndTotals() override;
-    void refreshKind() override;
     void renderKind() override;
     void appendLine() override;
     void fillFromProduct(QuoteLineRow *row, const Product &product) override;
@@ -76,16 +66,11 @@ private:
     QCoro::Task<> quotePrice(QuoteLineRow *row);
 
     std::optional<QString> m_quoteId;
-    std::optional<QString> m_projectId;
     QDate m_quoteDate;
     std::optional<QDate> m_expiryDate;
-    QString m_termsText;
 
-    AcPickerField<Project> *m_project = nullptr;
     AcDateField *m_quoteDateField = nullptr;
     AcDateField *m_validUntilField = nullptr;
-    AcTextField *m_terms = nullptr;
-    OrderTotalsPanel *m_totals = nullptr;
 };
 
 // Pushes the editor of a new quote over `context`; completes when it closes.

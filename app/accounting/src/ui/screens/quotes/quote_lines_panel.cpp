@@ -20,13 +20,17 @@
 namespace oz::accounting {
 namespace {
 
-// The pricing column is wide enough for its widest badge beside the line menu.
+constexpr int kPricingBadgeLeast = 104;
+
 std::vector<AcGridColumn> quoteLineColumns(const QString &taxLabel, bool pricing)
 {
-    std::vector<AcGridColumn> columns = tradeLinesColumns({{.header = QStringLiteral("Qty"), .flex = 2},
-                                                           {.header = QStringLiteral("Unit price"), .flex = 3},
-                                                           {.header = QStringLiteral("Disc"), .flex = 2}},
+    std::vector<AcGridColumn> columns = tradeLinesColumns({.item = 2, .description = 7},
+                                                          {{.header = QStringLiteral("Qty"), .flex = 2},
+                                                           {.header = QStringLiteral("Unit price"), .flex = 2},
+                                                           {.header = QStringLiteral("Disc"), .flex = 1}},
                                                           taxLabel);
+    // The pricing column shares the width as the descriptions do: at desktop size its widest
+    // badge stands whole beside the line menu.
     if (pricing)
         columns.push_back({.header = QStringLiteral("Pricing"), .flex = 7});
     return columns;
@@ -42,6 +46,10 @@ QWidget *quotePricingCell(const QuoteLine &line, const QuoteLinesValues &values,
     row->setContentsMargins(8, 0, 4, 0);
     if (AcBadge *badge = quotePricingBadge(line, values.lineTasks)) {
         badge->setObjectName(QStringLiteral("pricingBadge"));
+        // A narrow table cuts a long badge after some words, never to its dot; its tooltip
+        // holds the whole of it.
+        badge->setMinimumWidth(std::min(badge->sizeHint().width(), kPricingBadgeLeast));
+        badge->setToolTip(badge->accessibleName());
         row->addWidget(badge);
     }
     row->addStretch(1);

@@ -73,11 +73,6 @@ AuditLog::AuditLog(tk::Ref ref, QWidget *parent)
     render();
 }
 
-AcTable<AuditEvent> *AuditLog::table() const
-{
-    return m_table;
-}
-
 void AuditLog::setSearch(const QString &typed)
 {
     // Matched as typed, spaces included.

@@ -29,8 +29,6 @@ public:
     [[nodiscard]] const QString &search() const { return m_search; }
     [[nodiscard]] AcSearchField *searchField() const { return m_searchField; }
     [[nodiscard]] AcAsync *async() const { return m_async; }
-    // Null until the events first load.
-    [[nodiscard]] AcTable<AuditEvent> *table() const;
 
 private:
     void setSearch(const QString &typed);

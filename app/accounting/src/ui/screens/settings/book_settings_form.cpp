@@ -276,14 +276,6 @@ void BookSettingsForm::load(const BookSettings &loaded)
     keepAsOpened();
 }
 
-std::vector<QString> BookSettingsForm::shownPrefixKinds() const
-{
-    std::vector<QString> kinds;
-    for (const auto &[kind, field] : m_prefixFields)
-        kinds.push_back(kind);
-    return kinds;
-}
-
 void BookSettingsForm::buildNumbering()
 {
     if (m_numberingGrid) {

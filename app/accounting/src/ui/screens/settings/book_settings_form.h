@@ -44,8 +44,6 @@ public:
     [[nodiscard]] const BookSettings &working() const { return m_working; }
     [[nodiscard]] bool isSaving() const { return m_saving; }
     [[nodiscard]] RoleButton *saveButton() const { return m_save; }
-    // The kinds of record with a prefix field, in the order shown.
-    [[nodiscard]] std::vector<QString> shownPrefixKinds() const;
 
     // What "Save settings" does.
     void save();

@@ -56,16 +56,6 @@ SettingsScreen::SettingsScreen(tk::Ref ref, QWidget *parent)
     showSettings(m_ref.read(settingsProvider));
 }
 
-BookSettingsForm *SettingsScreen::form() const
-{
-    return m_form;
-}
-
-AuditLog *SettingsScreen::auditLog() const
-{
-    return m_audit;
-}
-
 void SettingsScreen::setTab(SettingsTab tab)
 {
     if (tab == m_tab)
@@ -73,12 +63,9 @@ void SettingsScreen::setTab(SettingsTab tab)
     m_tab = tab;
     m_tabs->setSelected(tab);
     m_general->setVisible(tab == SettingsTab::general);
-    if (m_audit) {
-        // The pressed tab may still be handling its click: the old view goes on the next turn.
-        m_audit->hide();
-        m_audit->deleteLater();
-        m_audit = nullptr;
-    }
+    // The old trail goes at once: the pressed tab lies outside it, and nothing may find the old
+    // trail beside the new one.
+    delete m_audit;
     if (tab == SettingsTab::audit) {
         m_audit = new AuditLog(m_ref);
         m_body->layout()->addWidget(m_audit);

@@ -33,10 +33,6 @@ public:
     [[nodiscard]] AcPivotTabs<SettingsTab> *tabs() const { return m_tabs; }
     // The frame of the settings while they load, fail or show.
     [[nodiscard]] AcAsync *general() const { return m_general; }
-    // Null until the settings have loaded.
-    [[nodiscard]] BookSettingsForm *form() const;
-    // Null under the other tab.
-    [[nodiscard]] AuditLog *auditLog() const;
 
 private:
     void showSettings(const tk::AsyncValue<BookSettings> &settings);

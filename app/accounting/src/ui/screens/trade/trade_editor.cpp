@@ -14,6 +14,7 @@
 #include "accounting/src/ui/kit/ac_split.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/ac_toast.h"
+#include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/trade/trade_fields.h"
 #include "components/fit_scroll.h"
@@ -149,11 +150,11 @@ void TradeEditor::showForm()
     m_items = acLineItems(m_kind.columns, acGridMinWidth(m_kind.columns), [this] { addLine(); });
     lineItemsMade(m_items);
     column->addWidget(m_items.panel);
-    const auto [notes, totals] = notesAndTotals();
+    QWidget *notes = notesPanel();
     auto *side = new QWidget;
     auto *sideColumn = new QVBoxLayout(side);
     sideColumn->setContentsMargins(0, 0, 0, 0);
-    sideColumn->addWidget(totals);
+    sideColumn->addWidget(makeTotals());
     sideColumn->addStretch(1);
     column->addWidget(new AcSplit(notes, side));
     column->addStretch(1);
@@ -162,6 +163,37 @@ void TradeEditor::showForm()
     scroll->setObjectName(m_kind.name + QStringLiteral("Scroll"));
     replaceState(besideForm(scroll));
     refreshChoices();
+}
+
+QWidget *TradeEditor::notesPanel()
+{
+    const TradeNotes &parts = m_kind.notes;
+    m_terms = nullptr;
+    if (parts.termsLabel.isEmpty())
+        return new AcPanel({.title = parts.title, .child = makeNotesField(parts.label), .expand = true});
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(space::k14);
+    column->addWidget(makeNotesField(parts.label));
+    m_terms = new AcTextField({.label = parts.termsLabel, .text = m_termsText, .maxLines = 3, .minLines = 3,
+                               .onChanged = [this](const QString &text) { m_termsText = text; }});
+    m_terms->setObjectName(m_kind.name + QStringLiteral("Terms"));
+    column->addWidget(m_terms);
+    return new AcPanel({.title = parts.title, .child = body, .expand = true});
+}
+
+QWidget *TradeEditor::makeTotals()
+{
+    m_totals = new OrderTotalsPanel({.taxLabel = taxName()}, m_money);
+    return m_totals;
+}
+
+void TradeEditor::showTotals(const std::optional<ComputedDocument> &computed)
+{
+    m_totals->setVisible(computed.has_value());
+    if (computed)
+        m_totals->setFigures({.subtotal = computed->totals.subtotal, .tax = computed->totals.tax, .taxLabel = taxName()});
 }
 
 void TradeEditor::placeRow(QWidget *row)
@@ -205,6 +237,16 @@ void TradeEditor::refreshChoices()
         m_contact->setItems(offeredContacts());
         m_contact->setValue(shownContact());
     }
+    if (m_project) {
+        std::vector<Project> projects;
+        for (const Project &project : m_lookups.projects())
+            if (project.status == ProjectStatus::active || project.id == m_projectId)
+                projects.push_back(project);
+        m_project->setItems(std::move(projects));
+        m_project->setValue(tradeFind(m_lookups.projectMap(), m_projectId));
+    }
+    if (m_totals)
+        m_totals->setMoney(m_money);
     refreshKind();
     render();
 }
@@ -239,6 +281,20 @@ AcTextField *TradeEditor::makeNotesField(const QString &label)
     return m_notes;
 }
 
+AcPickerField<Project> *TradeEditor::makeProjectField()
+{
+    m_project = tradeProjectField([this](const std::optional<Project> &project) { chooseProject(project); });
+    m_project->setObjectName(m_kind.name + QStringLiteral("Project"));
+    return m_project;
+}
+
+void TradeEditor::chooseProject(const std::optional<Project> &project)
+{
+    m_projectId = project ? std::optional(project->id) : std::nullopt;
+    if (m_project)
+        m_project->setValue(project);
+}
+
 AcTextField *TradeEditor::makeCurrencyField()
 {
     m_currency = tradeCurrencyField(m_money);
@@ -254,6 +310,7 @@ void TradeEditor::render()
     const std::size_t count = lineCount();
     m_items.panel->setSubtitle(QString::number(count) + (count == 1 ? QStringLiteral(" line") : QStringLiteral(" lines")) +
                                linesNote(tax));
+    numberLines();
     renderKind();
     for (std::size_t index = 0; index < m_actions.size(); ++index)
         m_actions[index]->setOnPressed(m_saving ? std::function<void()>() : std::function<void()>([this, index] { saveWith(index); }));

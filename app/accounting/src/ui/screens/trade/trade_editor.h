@@ -13,6 +13,8 @@
 // releaseLines() first in its destructor.
 //
 //   class QuoteEditorScreen final : public TradeEditorOf<QuoteLineRow, QuoteInput> { … };
+#include "accounting/src/data/schema/project.h"
+#include "accounting/src/domain/computed_document.h"
 #include "accounting/src/domain/editor_draft.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/intents/trade_editor_intents.h"
@@ -48,6 +50,7 @@ namespace oz::accounting {
 class AcPanel;
 class AcTextField;
 class AcWideGrid;
+class OrderTotalsPanel;
 struct BookSettings;
 struct Contact;
 template<class T>
@@ -72,8 +75,17 @@ public:
     [[nodiscard]] AcPickerField<Contact> *contactField() const { return m_contact; }
     [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
     [[nodiscard]] AcTextField *notesField() const { return m_notes; }
-    // The customer or supplier chosen.
+    // The terms beside the notes and the project, where the kind has them.
+    [[nodiscard]] AcTextField *termsField() const { return m_terms; }
+    [[nodiscard]] AcPickerField<Project> *projectField() const { return m_project; }
+    // The subtotal and tax under the lines, unless the kind shows totals of its own.
+    [[nodiscard]] OrderTotalsPanel *totalsPanel() const { return m_totals; }
+    [[nodiscard]] RoleButton *saveButton() const { return actionButton(0); }
+    // The customer or supplier chosen, and the project.
     [[nodiscard]] const std::optional<QString> &contactId() const { return m_contactId; }
+    [[nodiscard]] const std::optional<QString> &projectId() const { return m_projectId; }
+    // What the project field does, for the field and for tests.
+    void chooseProject(const std::optional<Project> &project);
 
     // A new row under the others, with the kind's defaults; nothing while the draft loads.
     void addLine();
@@ -114,6 +126,10 @@ protected:
     [[nodiscard]] AcTextField *makeReferenceField(const QString &label);
     [[nodiscard]] AcTextField *makeNotesField(const QString &label);
     [[nodiscard]] AcTextField *makeCurrencyField();
+    // The project the draft is for, offering the active ones (and the chosen one, even closed).
+    [[nodiscard]] AcPickerField<Project> *makeProjectField();
+    // Shows the subtotal and tax `computed` came to; none hides them (the books' settings are not there yet).
+    void showTotals(const std::optional<ComputedDocument> &computed);
     // The contacts the picker offers: the active ones but those only of the other side (a
     // supplier on a sale, a customer on a purchase).
     [[nodiscard]] std::vector<Contact> offeredContacts() const;
@@ -124,13 +140,15 @@ protected:
     virtual void keepOpened() = 0;
     [[nodiscard]] virtual bool changed() const = 0;
     [[nodiscard]] virtual QWidget *generalPanel() = 0;
-    // The notes' panel, and the totals beside it.
-    [[nodiscard]] virtual std::pair<QWidget *, QWidget *> notesAndTotals() = 0;
-    // What the books' lists changed: the rows' choices, and the kind's fields'.
+    // The totals beside the notes: the subtotal and tax unless the kind shows its own.
+    [[nodiscard]] virtual QWidget *makeTotals();
+    // What the books' lists changed: the rows' choices, and the kind's own fields'.
     virtual void refreshLineChoices() = 0;
-    virtual void refreshKind() = 0;
+    virtual void refreshKind() {}
     // The contact the picker shows: the chosen one as the books list it.
     [[nodiscard]] virtual std::optional<Contact> shownContact() const;
+    // Numbers the rows; then the kind shows its figures.
+    virtual void numberLines() = 0;
     virtual void renderKind() = 0;
     // The line panel's subtitle after "3 lines": the kind's note unless the kind says more.
     [[nodiscard]] virtual QString linesNote(const QString &tax) const;
@@ -155,15 +173,18 @@ protected:
 
     // What every kind's draft has, as the form holds it, and its fields once the form shows.
     std::optional<QString> m_contactId;
+    std::optional<QString> m_projectId;
     std::optional<QString> m_defaultTaxCodeId;
     QString m_referenceText;
     QString m_notesText;
+    QString m_termsText;
     AcPickerField<Contact> *m_contact = nullptr;
     AcTextField *m_reference = nullptr;
     AcTextField *m_notes = nullptr;
     AcTextField *m_currency = nullptr;
 
 private:
+    [[nodiscard]] QWidget *notesPanel();
     void startLoad();
     QCoro::Task<> load();
     void showHeader();
@@ -190,6 +211,9 @@ private:
     QWidget *m_header = nullptr;
     QWidget *m_state = nullptr;
     std::vector<RoleButton *> m_actions;
+    AcTextField *m_terms = nullptr;
+    AcPickerField<Project> *m_project = nullptr;
+    OrderTotalsPanel *m_totals = nullptr;
     AcLineItems m_items;
 };
 
@@ -309,7 +333,7 @@ protected:
     [[nodiscard]] bool hasLine(const Row *row) const { return std::find(m_lines.begin(), m_lines.end(), row) != m_lines.end(); }
 
     // Numbers the rows from 1; the only one cannot be removed.
-    void numberLines()
+    void numberLines() override
     {
         for (std::size_t index = 0; index < m_lines.size(); ++index) {
             m_lines[index]->setNumber(int(index) + 1);

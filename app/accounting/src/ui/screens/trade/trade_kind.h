@@ -35,6 +35,14 @@ struct TradeSaveAction {
     QString success;
 };
 
+// The panel beside the totals: the notes and, where the kind has them, the terms printed with it.
+struct TradeNotes {
+    QString title = QStringLiteral("Notes");
+    QString label = QStringLiteral("Internal notes");
+    // None: the kind has no terms.
+    QString termsLabel;
+};
+
 struct TradeKind {
     // The page's name, and the start of its parts' names ("…Cancel", "…Scroll", "…Retry").
     QString name;
@@ -49,6 +57,7 @@ struct TradeKind {
     std::size_t taxColumn = 0;
     // The line panel's subtitle after "3 lines"; %1 is the books' tax name.
     QString linesNote;
+    TradeNotes notes;
     // In header order; the last is the primary one, busy while a save runs. The first is the
     // one a way out saves with when the user chooses "Save".
     std::vector<TradeSaveAction> actions;

@@ -19,14 +19,18 @@ TradeLinesPanel::TradeLinesPanel(const TradeLinesLook &look, std::vector<std::ve
     : QWidget(parent)
 {
     setObjectName(look.name);
+    // Each column keeps the room its title and its widest cell need; the descriptions share the
+    // rest, and a grid given less than that scrolls sideways.
+    std::vector<AcGridColumn> columns = look.columns;
+    acFitGridColumns(columns, rows);
     auto *grid = new QWidget;
     auto *column = new QVBoxLayout(grid);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(acGridHeading(look.columns, look.name + QStringLiteral("Heading")).row);
+    column->addWidget(acGridHeading(columns, look.name + QStringLiteral("Heading")).row);
     const bool empty = rows.empty();
     for (std::vector<QWidget *> &cells : rows) {
-        auto *row = new AcGridRow(look.columns, std::move(cells));
+        auto *row = new AcGridRow(columns, std::move(cells));
         row->setObjectName(look.rowName);
         column->addWidget(row);
     }
@@ -34,18 +38,20 @@ TradeLinesPanel::TradeLinesPanel(const TradeLinesLook &look, std::vector<std::ve
         column->addWidget(tradeLineText(QStringLiteral("noLines"), QStringLiteral("No records"), false, [] { return AcText::muted(); }));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new AcPanel({.title = QStringLiteral("Line items"), .subtitle = look.subtitle, .child = grid, .insets = {}}));
+    outer->addWidget(new AcPanel({.title = QStringLiteral("Line items"), .subtitle = look.subtitle,
+                                  .child = acWideGrid(grid, acGridMinWidth(columns)), .insets = {}}));
 }
 
-std::vector<AcGridColumn> tradeLinesColumns(std::vector<AcGridColumn> figures, const QString &taxLabel)
+std::vector<AcGridColumn> tradeLinesColumns(const TradeLinesShares &shares, std::vector<AcGridColumn> figures, const QString &taxLabel)
 {
-    std::vector<AcGridColumn> columns{{.header = QStringLiteral("Item"), .flex = 2}, {.header = QStringLiteral("Description"), .flex = 5}};
+    std::vector<AcGridColumn> columns{{.header = QStringLiteral("Item"), .flex = shares.item},
+                                      {.header = QStringLiteral("Description"), .flex = shares.description}};
     for (AcGridColumn &figure : figures) {
         figure.alignEnd = true;
         columns.push_back(std::move(figure));
     }
     columns.push_back({.header = taxLabel, .flex = 2});
-    columns.push_back({.header = QStringLiteral("Amount"), .flex = 3, .alignEnd = true});
+    columns.push_back({.header = QStringLiteral("Amount"), .flex = 2, .alignEnd = true});
     return columns;
 }
 
@@ -71,7 +77,9 @@ QWidget *tradeLineDescription(const std::optional<QString> &description, const s
     auto *label = new AcClampedLabel(text, std::move(style), maxLines);
     label->setObjectName(QStringLiteral("description"));
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The box fills its cell, so the text wraps at the column's width only.
     auto *box = new QWidget;
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(space::k10, space::k8, space::k10, space::k8);
     column->addWidget(label);

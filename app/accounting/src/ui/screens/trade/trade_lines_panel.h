@@ -36,9 +36,16 @@ public:
     TradeLinesPanel(const TradeLinesLook &look, std::vector<std::vector<QWidget *>> rows, QWidget *parent = nullptr);
 };
 
+// The shares of the width the item's and the description's columns take.
+struct TradeLinesShares {
+    int item = 2;
+    int description = 7;
+};
+
 // Item and Description, the kind's `figures` (right-aligned), the tax code under `taxLabel`, and
-// Amount: at desktop size each figure's column is wide enough for its heading and a long amount.
-[[nodiscard]] std::vector<AcGridColumn> tradeLinesColumns(std::vector<AcGridColumn> figures, const QString &taxLabel);
+// Amount. Each column keeps at least the room its title and cells need (TradeLinesPanel).
+[[nodiscard]] std::vector<AcGridColumn> tradeLinesColumns(const TradeLinesShares &shares, std::vector<AcGridColumn> figures,
+                                                          const QString &taxLabel);
 // A cell's text, in the amounts' style unless `style` says otherwise; `end` aligns it right.
 [[nodiscard]] QLabel *tradeLineText(const QString &name, const QString &text, bool end = false,
                                     std::function<AcTextStyle()> style = [] { return AcText::amount(); });

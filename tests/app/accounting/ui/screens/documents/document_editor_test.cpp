@@ -340,7 +340,7 @@ TEST_F(DocumentEditorTest, NothingIsSentWithoutAnAccountAndARefusalKeepsEveryInp
     EXPECT_FALSE(editor->input().dueDate) << "a credit note has no due date";
 
     line->setAccountId(std::nullopt);
-    editor->saveDraftButton()->click();
+    editor->saveButton()->click();
     EXPECT_EQ(toastText(), "Every line needs an account.");
     settle();
     EXPECT_EQ(books.sent("documents.saveDraft"), 0);
@@ -348,13 +348,13 @@ TEST_F(DocumentEditorTest, NothingIsSentWithoutAnAccountAndARefusalKeepsEveryInp
     line->setAccountId(QString("sales"));
     books.refuse("documents.saveDraft", "The period is locked.");
     ToastManager::instance().clear();
-    editor->saveDraftButton()->click();
+    editor->saveButton()->click();
     ASSERT_TRUE(oz::test::waitUntil([] { return toastText() == "The period is locked."; }, 5000)) << toastText().toStdString();
     settle();
     EXPECT_EQ(section->currentPage(), editor);
     EXPECT_EQ(line->descriptionInput()->text(), "Misprint");
     EXPECT_EQ(line->unitPriceInput()->text(), "50.00");
-    EXPECT_TRUE(editor->saveDraftButton()->isEnabled());
+    EXPECT_TRUE(editor->saveButton()->isEnabled());
 }
 
 TEST_F(DocumentEditorTest, AFailedLoadSaysSoAndTriesAgain)

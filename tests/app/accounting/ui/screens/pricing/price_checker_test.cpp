@@ -52,7 +52,7 @@ TEST_F(PriceCheckerTest, TheLineTotalIsTheUnitPriceTimesTheQuantityAndAnEmptyQua
     pick(checker->itemPicker(), "VIN-1");
     ASSERT_TRUE(waitForUnitPrice(checker, "AED 125.00"));
     EXPECT_EQ(lastBody("pricing.quote").dump(), R"({"productId":"p1","contactId":null,"quantity":1.0,"purchase":false})");
-    EXPECT_EQ(checker->quantityField()->suffix(), "m");
+    EXPECT_EQ(oz::test::shownLabel(checker->quantityField(), "acNumberSuffix"), "m");
     struct Case {
         const char *typed;
         double asked;

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/screens/pricing/list_item_dialog.h"
 #include "accounting/src/ui/screens/pricing/price_list_dialog.h"
 #include "tests/app/accounting/ui/screens/pricing/pricing_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/guarded.h>
@@ -135,7 +136,7 @@ TEST_F(PricingDialogsTest, SavingAListPriceSetsTheNewPriceBeforeItTakesTheOldOne
         EXPECT_EQ(dialog->dialog()->title(), each.edited ? "Edit price" : "Add price");
         if (!each.edited)
             pick(dialog->fields().picker(), "VIN-1");
-        EXPECT_EQ(dialog->minQuantityField()->suffix(), "m") << "the quantity is counted in the item's unit";
+        EXPECT_EQ(oz::test::shownLabel(dialog->minQuantityField(), "acNumberSuffix"), "m") << "the quantity is counted in the item's unit";
         dialog->minQuantityField()->setText(each.minQuantity);
         dialog->fields().priceField()->setText(each.price);
         const int before = books.server.requestCount();
@@ -161,7 +162,7 @@ TEST_F(PricingDialogsTest, ARefusedMoveKeepsTheOldPriceAndTheDialogAsTyped)
     ListItemDialog *dialog = openListItem(listItem("i1", "p1", 1, 9'000));
     ASSERT_TRUE(dialog);
     pick(dialog->fields().picker(), "FX-5");
-    EXPECT_EQ(dialog->minQuantityField()->suffix(), "sheet");
+    EXPECT_EQ(oz::test::shownLabel(dialog->minQuantityField(), "acNumberSuffix"), "sheet");
     dialog->minQuantityField()->setText("10");
     const int before = books.server.requestCount();
     pressAndSettle(dialog->saveButton());

@@ -116,9 +116,9 @@ TEST_F(QuoteEditorTest, StoredLinesLoadWithTheirTextsAndTheQuotesValues)
     // The amounts: 2.5 × 10.00 on the priced row, nothing on the heading; 5 % on top.
     EXPECT_EQ(editor->lines()[0]->amountLabel()->text(), "25.00");
     EXPECT_EQ(editor->lines()[1]->amountLabel()->text(), "");
-    EXPECT_EQ(editor->totals()->subtotalText(), "25.00");
-    EXPECT_EQ(editor->totals()->taxText(), "1.25");
-    EXPECT_EQ(editor->totals()->totalText(), "AED 26.25");
+    EXPECT_EQ(editor->totalsPanel()->subtotalText(), "25.00");
+    EXPECT_EQ(editor->totalsPanel()->taxText(), "1.25");
+    EXPECT_EQ(editor->totalsPanel()->totalText(), "AED 26.25");
 }
 
 TEST_F(QuoteEditorTest, SavingSendsHeadingsPricedRowsAndStoredIdsThenTheQuoteReplacesTheEditor)

@@ -28,8 +28,8 @@ protected:
     {
         openScreen();
         screen->setTab(SettingsTab::audit);
-        AuditLog *log = screen->auditLog();
-        EXPECT_TRUE(oz::test::waitUntil([log] { return log->table() && log->async()->shown() == AcAsync::Shown::content; }, 5000));
+        AuditLog *log = shownAuditLog();
+        EXPECT_TRUE(oz::test::waitUntil([log] { return auditTableOf(log) && log->async()->shown() == AcAsync::Shown::content; }, 5000));
         return log;
     }
 
@@ -45,7 +45,7 @@ protected:
     static std::vector<qint64> shownIds(AuditLog *log)
     {
         std::vector<qint64> ids;
-        for (int row = 0; const AuditEvent *event = log->table()->shownRow(row); ++row)
+        for (int row = 0; const AuditEvent *event = auditTableOf(log)->shownRow(row); ++row)
             ids.push_back(event->id);
         return ids;
     }
@@ -57,8 +57,8 @@ TEST_F(AuditLogTest, TheTrailAsksForTheNewest500AndShowsThemInTheServersOrder)
     AuditLog *log = openAudit();
     EXPECT_EQ(lastBody(QStringLiteral("audit.list")), tk::Json({{"limit", 500}}));
     EXPECT_EQ(shownIds(log), (std::vector<qint64>{31, 30, 12}));
-    EXPECT_EQ(log->table()->countLine(), "3 events");
-    const std::vector<AcCell> cells = log->table()->shownCells(0);
+    EXPECT_EQ(auditTableOf(log)->countLine(), "3 events");
+    const std::vector<AcCell> cells = auditTableOf(log)->shownCells(0);
     EXPECT_EQ(cells.at(0).content, "14/12/2026 16:05");
     EXPECT_EQ(cells.at(1).kind, AcCellKind::person);
     EXPECT_EQ(cells.at(2).pill, (AcBadgeLook{"void", AcTone::negative}));
@@ -90,7 +90,7 @@ TEST_F(AuditLogTest, TheSearchLooksInSummariesAndUserNamesOnly)
         search(log, c.typed);
         EXPECT_EQ(log->search(), c.typed.toLower());
         EXPECT_EQ(shownIds(log), c.shown);
-        EXPECT_EQ(log->table()->countLine(), c.count);
+        EXPECT_EQ(auditTableOf(log)->countLine(), c.count);
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(AuditLogTest, WhenSortsByIdAscendingFirstWithTheOldestOnTop)
 {
     serveAudit(auditTestEvents());
     AuditLog *log = openAudit();
-    AcTable<AuditEvent> *table = log->table();
+    AcTable<AuditEvent> *table = auditTableOf(log);
     const auto pressHeader = [table](int column) { QTest::mouseClick(table->header(), Qt::LeftButton, {}, table->headerCell(column).center()); };
     pressHeader(0);
     EXPECT_EQ(shownIds(log), (std::vector<qint64>{12, 30, 31}));
@@ -137,18 +137,18 @@ TEST_F(AuditLogTest, AReloadKeepsTheSearchAndATabSwitchClearsIt)
                                          QStringLiteral("pay"), QStringLiteral("Paid BILL-0007")));
     serveAudit(more);
     ASSERT_TRUE(books.emitChanged({QStringLiteral("audit_events")}));
-    ASSERT_TRUE(oz::test::waitUntil([log] { return log->table()->rows().size() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([log] { return auditTableOf(log)->rows().size() == 3; }, 5000));
     EXPECT_EQ(log->search(), "ann");
     EXPECT_EQ(log->searchField()->input()->text(), "ann");
     EXPECT_EQ(shownIds(log), (std::vector<qint64>{32, 31, 30}));
 
     screen->setTab(SettingsTab::general);
-    EXPECT_EQ(screen->auditLog(), nullptr);
+    EXPECT_EQ(shownAuditLog(), nullptr);
     screen->setTab(SettingsTab::audit);
-    AuditLog *again = screen->auditLog();
+    AuditLog *again = shownAuditLog();
     EXPECT_EQ(again->search(), "");
     EXPECT_EQ(again->searchField()->input()->text(), "");
-    ASSERT_TRUE(oz::test::waitUntil([again] { return again->table() && again->table()->rows().size() == 4; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([again] { return auditTableOf(again) && auditTableOf(again)->rows().size() == 4; }, 5000));
 }
 
 TEST_F(AuditLogTest, AFailedLoadShowsTheBannerInPlaceOfTheTable)
@@ -156,17 +156,17 @@ TEST_F(AuditLogTest, AFailedLoadShowsTheBannerInPlaceOfTheTable)
     books.refuse(QStringLiteral("audit.list"), "The audit trail is unavailable.");
     openScreen();
     screen->setTab(SettingsTab::audit);
-    AuditLog *log = screen->auditLog();
+    AuditLog *log = shownAuditLog();
     ASSERT_TRUE(oz::test::waitUntil([log] { return log->async()->shown() == AcAsync::Shown::error; }, 5000));
     EXPECT_EQ(log->async()->errorMessage(), "The audit trail is unavailable.");
-    EXPECT_EQ(log->table(), nullptr);
+    EXPECT_EQ(auditTableOf(log), nullptr);
 }
 
 TEST_F(AuditLogTest, NoEventsShowTheEmptyTable)
 {
     AuditLog *log = openAudit();
-    EXPECT_TRUE(log->table()->rows().empty());
-    EXPECT_EQ(log->table()->countLine(), "0 events");
+    EXPECT_TRUE(auditTableOf(log)->rows().empty());
+    EXPECT_EQ(auditTableOf(log)->countLine(), "0 events");
 }
 
 } // namespace

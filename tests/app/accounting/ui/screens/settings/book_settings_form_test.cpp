@@ -16,6 +16,10 @@
 
 #include <QLabel>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace oz::accounting::settings_test {
 namespace {
 
@@ -28,6 +32,23 @@ protected:
         return help ? help->text() : QString();
     }
     [[nodiscard]] QString labelOf(const QString &field) const { return part<AcTextField>(field)->field()->labelView()->text(); }
+
+    // The kinds of record whose prefix field is on show, in reading order (row by row).
+    [[nodiscard]] std::vector<QString> shownPrefixKinds() const
+    {
+        const QString prefix = QStringLiteral("settingsPrefix_");
+        std::vector<std::pair<QPoint, QString>> shown;
+        for (const QWidget *field : shownForm()->findChildren<QWidget *>())
+            if (field->objectName().startsWith(prefix) && field->isVisibleTo(screen))
+                shown.emplace_back(field->mapTo(screen, QPoint()), field->objectName().mid(prefix.size()));
+        std::sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) {
+            return std::pair(a.first.y(), a.first.x()) < std::pair(b.first.y(), b.first.x());
+        });
+        std::vector<QString> kinds;
+        for (const auto &[at, kind] : shown)
+            kinds.push_back(kind);
+        return kinds;
+    }
 };
 
 TEST_F(BookSettingsFormTest, ASaveSendsTheWorkingCopyWithTheTypedTextsTrimmed)
@@ -74,7 +95,7 @@ TEST_F(BookSettingsFormTest, TheTermsSaveAWholeNumberKeepTheLoadedDaysWhenEmptie
         const std::optional<QString> message = part<AcTextField>(QStringLiteral("settingsTerms"))->error();
         if (!c.sent) {
             EXPECT_EQ(message, kWholeDaysMessage);
-            EXPECT_FALSE(screen->form()->isSaving());
+            EXPECT_FALSE(shownForm()->isSaving());
             continue;
         }
         ++sent;
@@ -88,7 +109,7 @@ TEST_F(BookSettingsFormTest, PrefixesShowTheTableRowsTheSettingsHoldAndSendEvery
 {
     settings.prefixes.emplace_back(QStringLiteral("quote"), QStringLiteral("  QT- "));
     openScreen();
-    const std::vector<QString> shown = screen->form()->shownPrefixKinds();
+    const std::vector<QString> shown = shownPrefixKinds();
     EXPECT_EQ(shown, (std::vector<QString>{"invoice", "creditNote", "bill", "supplierCredit", "expense", "receipt", "journal", "payment",
                                            "saleProduct"}));
     EXPECT_EQ(labelOf(QStringLiteral("settingsPrefix_receipt")), "Money received");
@@ -131,7 +152,7 @@ TEST_F(BookSettingsFormTest, AnEmptiedLockDateSavesSettingsWithoutOne)
     lock->input()->selectAll();
     QTest::keyClick(lock->input(), Qt::Key_Delete);
     QTest::keyClick(lock->input(), Qt::Key_Return);
-    EXPECT_FALSE(screen->form()->working().lockDate.has_value());
+    EXPECT_FALSE(shownForm()->working().lockDate.has_value());
     lock->input()->clearFocus();
     EXPECT_EQ(lock->shownHint(), "Not locked");
 
@@ -195,7 +216,7 @@ TEST_F(BookSettingsFormTest, AReconnectionDeliveringTheSameRecordKeepsTheEdits)
 {
     openScreen();
     ASSERT_TRUE(oz::test::waitUntil([this] { return books.connections() >= 1; }, 5000));
-    BookSettingsForm *form = screen->form();
+    BookSettingsForm *form = shownForm();
     type(QStringLiteral("settingsCompany"), QStringLiteral("Acme Signs (typing)"));
     pick(QStringLiteral("settingsFiscalStart"), QStringLiteral("April"));
 
@@ -210,7 +231,7 @@ TEST_F(BookSettingsFormTest, AReconnectionDeliveringTheSameRecordKeepsTheEdits)
     ASSERT_TRUE(oz::test::waitUntil([&] { return books.sent(QStringLiteral("settings.load")) == loads + 2; }, 5000));
     oz::test::runUntilIdle();
 
-    EXPECT_EQ(screen->form(), form);
+    EXPECT_EQ(shownForm(), form);
     EXPECT_EQ(textOf(QStringLiteral("settingsCompany")), "Acme Signs (typing)");
     EXPECT_EQ(form->working().fiscalYearStartMonth, 4);
 }
@@ -218,7 +239,7 @@ TEST_F(BookSettingsFormTest, AReconnectionDeliveringTheSameRecordKeepsTheEdits)
 TEST_F(BookSettingsFormTest, AnotherUsersSaveReplacesTheEdits)
 {
     openScreen();
-    BookSettingsForm *form = screen->form();
+    BookSettingsForm *form = shownForm();
     type(QStringLiteral("settingsCompany"), QStringLiteral("Acme Signs (typing)"));
     type(QStringLiteral("settingsPrefix_bill"), QStringLiteral("B-"));
     pick(QStringLiteral("settingsFiscalStart"), QStringLiteral("April"));
@@ -229,7 +250,7 @@ TEST_F(BookSettingsFormTest, AnotherUsersSaveReplacesTheEdits)
     serveSettings(saved);
     ASSERT_TRUE(books.emitChanged({QStringLiteral("settings")}));
     ASSERT_TRUE(oz::test::waitUntil([&] { return textOf(QStringLiteral("settingsCompany")) == "Acme Signs Trading LLC"; }, 5000));
-    EXPECT_EQ(screen->form(), form);
+    EXPECT_EQ(shownForm(), form);
     EXPECT_EQ(textOf(QStringLiteral("settingsFooter")), "Bank: Emirates NBD");
     EXPECT_EQ(textOf(QStringLiteral("settingsPrefix_bill")), "BILL-");
     EXPECT_EQ(form->working(), saved);

@@ -6,7 +6,9 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
 #include "accounting/src/ui/kit/ac_menu.h"
+#include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
+#include "accounting/src/ui/screens/settings/audit_log.h"
 #include "accounting/src/ui/screens/settings/book_settings_form.h"
 #include "accounting/src/ui/screens/settings/settings_screen.h"
 #include "tests/app/accounting/ui/screens/documents/settle_fixture.h"
@@ -30,6 +32,12 @@ inline AuditEvent auditEvent(qint64 id, const QDateTime &at, std::optional<QStri
     made.entityType = entityType;
     made.summary = summary;
     return made;
+}
+
+// The audit trail's table as the trail shows it: null until the events first load.
+inline AcTable<AuditEvent> *auditTableOf(const AuditLog *log)
+{
+    return dynamic_cast<AcTable<AuditEvent> *>(log->findChild<QWidget *>(QStringLiteral("auditTable")));
 }
 
 class SettingsFixture : public documents_test::SettleFixture
@@ -63,9 +71,14 @@ protected:
         serveSettings(settings);
         screen = new SettingsScreen(container.ref());
         show(screen, width);
-        EXPECT_TRUE(oz::test::waitUntil([this] { return screen->form() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return shownForm() != nullptr; }, 5000));
         return screen;
     }
+
+    // The settings form as the page holds it: null until the settings have loaded.
+    [[nodiscard]] BookSettingsForm *shownForm() const { return screen->findChild<BookSettingsForm *>(); }
+    // The audit trail as the page holds it: null under the other tab.
+    [[nodiscard]] AuditLog *shownAuditLog() const { return screen->findChild<AuditLog *>(); }
 
     template<class T = QWidget>
     [[nodiscard]] T *part(const QString &objectName) const
@@ -107,7 +120,7 @@ protected:
     // Presses "Save settings" and waits for the save to end.
     void save() const
     {
-        BookSettingsForm *form = screen->form();
+        BookSettingsForm *form = shownForm();
         kit_test::click(form->saveButton());
         EXPECT_TRUE(oz::test::waitUntil([form] { return !form->isSaving(); }, 5000));
     }

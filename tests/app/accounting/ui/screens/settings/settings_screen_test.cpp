@@ -34,7 +34,7 @@ TEST_F(SettingsScreenTest, TheGeneralTabShowsTheSectionsInOrderUnderTheHeaderAnd
         SCOPED_TRACE(name.toStdString());
         QWidget *view = part(name);
         ASSERT_TRUE(view);
-        const int top = view->mapTo(screen->form(), QPoint()).y();
+        const int top = view->mapTo(shownForm(), QPoint()).y();
         EXPECT_GT(top, lastTop);
         lastTop = top;
     }
@@ -46,7 +46,7 @@ TEST_F(SettingsScreenTest, TheFormWaitsForTheSettingsAndAFailedLoadShowsTheBanne
     screen = new SettingsScreen(container.ref());
     show(screen);
     EXPECT_EQ(screen->general()->shown(), AcAsync::Shown::spinner);
-    EXPECT_EQ(screen->form(), nullptr);
+    EXPECT_EQ(shownForm(), nullptr);
     navigator.pop();
     oz::test::runUntilIdle();
 
@@ -56,23 +56,23 @@ TEST_F(SettingsScreenTest, TheFormWaitsForTheSettingsAndAFailedLoadShowsTheBanne
     show(screen);
     ASSERT_TRUE(oz::test::waitUntil([this] { return screen->general()->shown() == AcAsync::Shown::error; }, 5000));
     EXPECT_EQ(screen->general()->errorMessage(), "The settings could not be read.");
-    EXPECT_EQ(screen->form(), nullptr);
+    EXPECT_EQ(shownForm(), nullptr);
 }
 
 TEST_F(SettingsScreenTest, ALookAtTheAuditTrailKeepsWhatIsBeingTyped)
 {
     openScreen();
-    BookSettingsForm *form = screen->form();
+    BookSettingsForm *form = shownForm();
     type(QStringLiteral("settingsCompany"), QStringLiteral("Acme Signs (draft)"));
     kit_test::click(screen->tabs()->tabAt(1));
     EXPECT_EQ(screen->tab(), SettingsTab::audit);
-    ASSERT_NE(screen->auditLog(), nullptr);
+    ASSERT_NE(shownAuditLog(), nullptr);
     EXPECT_FALSE(screen->general()->isVisible());
 
     kit_test::click(screen->tabs()->tabAt(0));
     EXPECT_EQ(screen->tab(), SettingsTab::general);
-    EXPECT_EQ(screen->auditLog(), nullptr);
-    EXPECT_EQ(screen->form(), form);
+    EXPECT_EQ(shownAuditLog(), nullptr);
+    EXPECT_EQ(shownForm(), form);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(textOf(QStringLiteral("settingsCompany")), "Acme Signs (draft)");
 }
@@ -85,21 +85,21 @@ TEST_F(SettingsScreenTest, AFailedSaveKeepsTheEditsAndTheButtonPressable)
     save();
     ASSERT_TRUE(waitForToast(QStringLiteral("The lock date can't move back.")));
     EXPECT_EQ(textOf(QStringLiteral("settingsCompany")), "Acme Signs FZ-LLC");
-    EXPECT_FALSE(screen->form()->saveButton()->isBusy());
-    EXPECT_TRUE(screen->form()->saveButton()->isEnabled());
+    EXPECT_FALSE(shownForm()->saveButton()->isBusy());
+    EXPECT_TRUE(shownForm()->saveButton()->isEnabled());
 }
 
 TEST_F(SettingsScreenTest, SaveIsBusyWhileTheSaveRunsAndTakesNoSecondPress)
 {
     books.hold(QStringLiteral("settings.save"));
     openScreen();
-    RoleButton *button = screen->form()->saveButton();
+    RoleButton *button = shownForm()->saveButton();
     kit_test::click(button);
-    EXPECT_TRUE(screen->form()->isSaving());
+    EXPECT_TRUE(shownForm()->isSaving());
     EXPECT_TRUE(button->isBusy());
     ASSERT_TRUE(oz::test::waitUntil([this] { return saves() == 1; }, 5000));
     kit_test::click(button);
-    screen->form()->save();
+    shownForm()->save();
     // A second request would have come before the settings' own reload does.
     ASSERT_TRUE(books.emitChanged({QStringLiteral("settings")}));
     const int loads = books.sent(QStringLiteral("settings.load"));

@@ -35,7 +35,7 @@ protected:
     void scrollTo(const QString &name) const
     {
         QWidget *section = part(name);
-        for (QScrollArea *scroll : screen->form()->findChildren<QScrollArea *>())
+        for (QScrollArea *scroll : shownForm()->findChildren<QScrollArea *>())
             if (scroll->widget() && scroll->widget()->isAncestorOf(section))
                 scroll->verticalScrollBar()->setValue(section->mapTo(scroll->widget(), QPoint()).y());
     }
@@ -66,8 +66,8 @@ void SettingsSnapshotsTest::shootTabs(int width)
         scrollToEnd(screen);
         shoot(QStringLiteral("general_data"), dark, width);
         screen->setTab(SettingsTab::audit);
-        AuditLog *log = screen->auditLog();
-        ASSERT_TRUE(oz::test::waitUntil([log] { return log->table() != nullptr; }, 5000));
+        AuditLog *log = shownAuditLog();
+        ASSERT_TRUE(oz::test::waitUntil([log] { return auditTableOf(log) != nullptr; }, 5000));
         QTest::keyClicks(log->searchField()->input(), QStringLiteral("an"));
         shoot(QStringLiteral("audit_search"), dark, width);
         navigator.pop();
