@@ -86,12 +86,14 @@ private:
     class Delegate;
     class View;
 
-    // Decides whether the cards scroll and, for a column, its height: the cards at their full
-    // width overflow the room, a rule the width the scroll bar leaves them cannot feed back into
-    // (cards only grow narrower, and taller, beside it).
+    // Decides whether the cards scroll and, for a column, its height: they scroll when at their
+    // full width they overflow the room, a rule the width the scroll bar then leaves them cannot
+    // feed back into (beside it they are narrower, so no shorter). A card is measured and painted
+    // at the one width that follows.
     void fitBody();
     [[nodiscard]] bool overflows(int room) const;
     void setScrolls(bool scrolls);
+    // The cards' width with no scroll bar beside them.
     [[nodiscard]] int fullCardWidth() const;
     [[nodiscard]] int scrollBarRoom() const;
     // Measures the cards in view that the layout placed by a guessed height, and lays the lane
