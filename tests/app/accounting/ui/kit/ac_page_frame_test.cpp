@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_section_scope.h"
 #include "accounting/src/ui/kit/ac_side_column_row.h"
+#include "accounting/src/ui/kit/ac_stack_watch.h"
 #include "accounting/src/ui/kit/ac_split.h"
 #include "components/wrap_row.h"
 #include "tests/support/wait_for.h"
@@ -244,7 +245,7 @@ TEST(AcLayout, TheFactsColumnStandsUnderTheMainAreaWhenTheRowLeavesItTooLittle)
     EXPECT_FALSE(row->stacks());
     EXPECT_EQ(side->width(), 320);
     EXPECT_GT(side->x(), main->x());
-    window.resize(320 + 16 + AcSideColumnRow::kMainLeast - 1, 600);
+    window.resize(320 + 16 + kAcDetailLeast - 1, 600);
     QCoreApplication::processEvents();
     window.layout()->activate();
     EXPECT_TRUE(row->stacks());
