@@ -16,12 +16,7 @@ AcSideColumnRow::AcSideColumnRow(QWidget *main, QWidget *side, int sideWidth, QW
     main->setMinimumWidth(1);
     box->addWidget(main);
     box->addWidget(side);
-    m_watch = new AcStackWatch(this, sideWidth + space::k16 + kAcDetailLeast, [this](bool stacked) { arrange(stacked); });
-}
-
-bool AcSideColumnRow::stacks() const
-{
-    return m_watch->isStacked();
+    new AcStackWatch(this, sideWidth + space::k16 + kAcDetailLeast, [this](bool stacked) { arrange(stacked); });
 }
 
 void AcSideColumnRow::arrange(bool stacked)

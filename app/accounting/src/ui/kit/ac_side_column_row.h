@@ -9,15 +9,11 @@
 
 namespace oz::accounting {
 
-class AcStackWatch;
-
 class AcSideColumnRow final : public QWidget
 {
 public:
     // Takes both views over.
     AcSideColumnRow(QWidget *main, QWidget *side, int sideWidth, QWidget *parent = nullptr);
-
-    [[nodiscard]] bool stacks() const;
 
 private:
     void arrange(bool stacked);
@@ -25,7 +21,6 @@ private:
     QWidget *m_main;
     QWidget *m_side;
     int m_sideWidth;
-    AcStackWatch *m_watch = nullptr;
 };
 
 } // namespace oz::accounting
