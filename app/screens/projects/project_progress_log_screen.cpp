@@ -98,6 +98,8 @@ ProjectProgressLogScreen::ProjectProgressLogScreen(tk::Ref ref, QString projectI
     auto *titles = new QVBoxLayout;
     titles->setSpacing(space::k2);
     titles->addWidget(logText(QStringLiteral("title"), QStringLiteral("Progress Log"), type::title(), colours::kInk, m_theme));
+    // The project's line wraps: held to one line it would keep a phone's window wider than it is.
+    m_subtitle->setWordWrap(true);
     titles->addWidget(m_subtitle);
     auto *header = new QHBoxLayout;
     header->setContentsMargins(space::k16, space::k12, space::k16, space::k8);

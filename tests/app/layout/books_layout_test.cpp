@@ -7,6 +7,7 @@
 
 #include "accounting/src/providers/ac_section.h"
 #include "accounting/src/providers/shell_providers.h"
+#include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/shell/accounting_module.h"
 #include "accounting/src/ui/shell/accounting_shell.h"
 #include "accounting/src/ui/kit/ac_routes.h"
@@ -55,6 +56,16 @@ bool booksSettled(const accounting::AccountingModule &module)
     }, 5000);
 }
 
+// The failures shown in red banners: a page read over a failed load is read without its data.
+QStringList shownFailures(const accounting::AccountingModule &module)
+{
+    QStringList failures;
+    for (const accounting::AcBanner *banner : module.findChildren<accounting::AcBanner *>())
+        if (banner->isVisible() && banner->tone() == accounting::AcTone::negative)
+            failures << banner->message();
+    return failures;
+}
+
 TEST_P(EveryBooksScreen, FitsItsWindow)
 {
     const BooksScreen &param = GetParam();
@@ -79,6 +90,7 @@ TEST_P(EveryBooksScreen, FitsItsWindow)
             window.show(width, dark);
             EXPECT_TRUE(booksSettled(*module)) << width;
             window.show(width, dark);
+            EXPECT_EQ(shownFailures(*module), QStringList()) << width;
             inspectAndSnapshot(window, QStringLiteral("books_%1_%2_%3").arg(name).arg(width)
                                            .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")),
                                found);

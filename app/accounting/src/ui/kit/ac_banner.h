@@ -12,8 +12,11 @@ class QLabel;
 
 namespace oz::accounting {
 
+// Its own meta-object lets pages and checks find their banners (findChildren<AcBanner *>) among
+// the other widgets.
 class AcBanner final : public QWidget
 {
+    Q_OBJECT
 public:
     // Takes ownership of `action`.
     AcBanner(const QString &message, AcTone tone, QWidget *action = nullptr, QWidget *parent = nullptr);

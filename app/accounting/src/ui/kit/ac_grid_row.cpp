@@ -129,14 +129,18 @@ AcGridHeading acGridHeading(const std::vector<AcGridColumn> &columns, const QStr
     return heading;
 }
 
-void acFitGridColumns(std::vector<AcGridColumn> &columns, const std::vector<std::vector<QWidget *>> &rows)
+void acFitGridColumns(std::vector<AcGridColumn> &columns, const std::vector<std::vector<QWidget *>> &rows,
+                      const std::optional<QFont> &titleFont)
 {
-    const QFontMetrics titles(acGridTitleStyle().font);
+    const QFontMetrics titles(titleFont.value_or(acGridTitleStyle().font));
     for (std::size_t index = 0; index < columns.size(); ++index) {
         AcGridColumn &column = columns[index];
         if (column.fixedWidth)
             continue;
-        int least = titles.horizontalAdvance(column.header.toUpper()) + 2 * kAcGridTitleInset;
+        // Measured as a label measures its size hint, which may run a pixel past the advance.
+        const QString title = column.header.toUpper();
+        int least = std::max(titles.horizontalAdvance(title), titles.boundingRect(QRect(0, 0, 2000, 100), Qt::AlignLeft, title).width())
+                    + 2 * kAcGridTitleInset;
         for (const std::vector<QWidget *> &cells : rows) {
             const QWidget *cell = index < cells.size() ? cells[index] : nullptr;
             if (!cell)

@@ -9,10 +9,12 @@
 #include "accounting/src/ui/kit/ac_page_layout.h"
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -76,8 +78,10 @@ struct AcGridHeading {
 
 // Gives each flex column the least width its title in the heading and its cells in `rows` (one
 // view a column, in column order) need: an expanding view its least size, any other its whole
-// size. Call it before the heading and the rows are made of `columns`.
-void acFitGridColumns(std::vector<AcGridColumn> &columns, const std::vector<std::vector<QWidget *>> &rows = {});
+// size. The titles are measured in `titleFont` (the heading's, acGridHeading's when none). Call
+// it before the heading and the rows are made of `columns`.
+void acFitGridColumns(std::vector<AcGridColumn> &columns, const std::vector<std::vector<QWidget *>> &rows = {},
+                      const std::optional<QFont> &titleFont = std::nullopt);
 
 // Takes `row` out of its layout: the focus leaves it, it hides, and it is deleted once the press
 // that asked for this (still running in the row's button) has ended.

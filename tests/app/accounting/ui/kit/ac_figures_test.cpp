@@ -1,8 +1,12 @@
 #include "accounting/src/ui/kit/ac_badge.h"
+#include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_progress.h"
 #include "accounting/src/ui/kit/amount.h"
 #include "accounting/src/ui/kit/quote_line_badges.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +87,22 @@ struct ProgressCase {
     qreal share;
     std::function<QColor()> color;
 };
+
+TEST(AcBanner, APageFindsItsBannersAndNoOtherWidgetAsOne)
+{
+    QWidget page;
+    auto *column = new QVBoxLayout(&page);
+    column->addWidget(new QLabel(QStringLiteral("Scan a barcode")));
+    auto *tile = new QWidget;
+    column->addWidget(tile);
+    column->addWidget(new AcBanner(QStringLiteral("The bill could not be read."), AcTone::negative));
+    column->addWidget(new AcBanner(QString(), AcTone::warning));
+    EXPECT_EQ(qobject_cast<AcBanner *>(tile), nullptr);
+    QStringList messages;
+    for (const AcBanner *banner : page.findChildren<AcBanner *>())
+        messages << banner->message();
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("The bill could not be read."), QString()}));
+}
 
 TEST(AcProgress, TheFillIsClampedAndColouredByHowFarItGot)
 {

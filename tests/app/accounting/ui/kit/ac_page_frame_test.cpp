@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_section_scope.h"
 #include "accounting/src/ui/kit/ac_side_column_row.h"
+#include "accounting/src/ui/kit/ac_stack_watch.h"
 #include "accounting/src/ui/kit/ac_split.h"
 #include "components/wrap_row.h"
 #include "tests/support/wait_for.h"
@@ -235,26 +236,23 @@ TEST(AcLayout, TheFactsColumnStandsUnderTheMainAreaWhenTheRowLeavesItTooLittle)
     column->setContentsMargins(0, 0, 0, 0);
     auto *main = new QWidget;
     auto *side = new QWidget;
-    auto *row = new AcSideColumnRow(main, side, 320);
-    column->addWidget(row);
+    column->addWidget(new AcSideColumnRow(main, side, 320));
     window.resize(1000, 600);
     window.show();
     QCoreApplication::processEvents();
     window.layout()->activate();
-    EXPECT_FALSE(row->stacks());
     EXPECT_EQ(side->width(), 320);
     EXPECT_GT(side->x(), main->x());
-    window.resize(320 + 16 + AcSideColumnRow::kMainLeast - 1, 600);
+    window.resize(320 + 16 + kAcDetailLeast - 1, 600);
     QCoreApplication::processEvents();
     window.layout()->activate();
-    EXPECT_TRUE(row->stacks());
     EXPECT_GT(side->y(), main->y());
     EXPECT_EQ(side->width(), main->width());
     window.resize(1000, 600);
     QCoreApplication::processEvents();
     window.layout()->activate();
-    EXPECT_FALSE(row->stacks());
     EXPECT_EQ(side->width(), 320);
+    EXPECT_EQ(side->y(), main->y());
 }
 
 TEST(AcLayout, ASplitPutsTheSideAboveTheMainPanelOnAPhone)

@@ -20,6 +20,7 @@
 #include "tests/app/accounting/ui/link_placeholders.h"
 #include "tests/support/wait_for.h"
 
+#include <toolkit/layout/painted_text_probe.h>
 #include <toolkit/navigation/navigator.h>
 #include <toolkit/state/provider_container.h>
 
@@ -268,6 +269,41 @@ TEST(BarTexts, TheStatusBarTellsALockDateOrOpenPeriods)
     settings.lockDate = QDate(2024, 12, 31);
     EXPECT_EQ(statusBarTexts(settings).lock, "Locked to 31/12/2024");
     EXPECT_TRUE(statusBarTexts(settings).locked);
+}
+
+TEST(StatusBarPaint, ANarrowBarCutsItsItemsShortOfTheLockAtTheRight)
+{
+    BookSettings settings;
+    for (const int width : {1050, 670, 420}) {
+        StatusBar bar;
+        bar.resize(width, 26);
+        bar.render(settings);
+        std::vector<tk::PaintedTextProbe::Drawn> drawn;
+        tk::PaintedTextProbe::listen([&drawn](const tk::PaintedTextProbe::Drawn &text) { drawn.push_back(text); });
+        static_cast<void>(bar.grab());
+        tk::PaintedTextProbe::listen({});
+        ASSERT_FALSE(drawn.empty()) << width;
+        const tk::PaintedTextProbe::Drawn &lock = drawn.back();
+        EXPECT_EQ(lock.shown, "All periods open") << width;
+        EXPECT_LE(lock.room.right(), width) << width;
+        EXPECT_EQ(drawn.front().whole, "Local books") << width;
+        for (std::size_t index = 0; index + 1 < drawn.size(); ++index) {
+            EXPECT_LT(drawn[index].room.right(), lock.room.left() - 12) << width << " " << drawn[index].whole.toStdString();
+            if (index > 0) {
+                EXPECT_GT(drawn[index].room.left(), drawn[index - 1].room.right()) << width;
+            }
+        }
+    }
+    // Wide enough, every item stands whole.
+    StatusBar bar;
+    bar.resize(1050, 26);
+    bar.render(settings);
+    QStringList shown;
+    tk::PaintedTextProbe::listen([&shown](const tk::PaintedTextProbe::Drawn &text) { shown << text.shown; });
+    static_cast<void>(bar.grab());
+    tk::PaintedTextProbe::listen({});
+    const StatusBarTexts texts = statusBarTexts(settings);
+    EXPECT_EQ(shown, (QStringList{texts.books, texts.currency, texts.financialYear, texts.tax, texts.lock}));
 }
 
 } // namespace

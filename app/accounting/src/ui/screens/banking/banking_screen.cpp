@@ -18,6 +18,7 @@
 #include "accounting/src/ui/kit/ac_period_picker.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/kit/ac_stack_watch.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/amount.h"
 #include "accounting/src/ui/screens/banking/bank_account_row.h"
@@ -79,10 +80,12 @@ BankingScreen::BankingScreen(tk::Ref ref, QWidget *parent)
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     column->setSpacing(space::k16);
-    new AcPhoneWatch(this, [this, column](bool) {
-        column->setContentsMargins(acPagePaddingOf(this));
-        renderAccounts();
-    });
+    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
+    // On a phone, and in a window that leaves the register too little beside the list, the
+    // accounts stand above the register as the phone's strip of cards.
+    const QMargins padding = acPagePaddingOf(nullptr);
+    m_stack = new AcStackWatch(this, padding.left() + padding.right() + kBankingListWidth + space::k16 + kAcDetailLeast,
+                               [this](bool) { renderAccounts(); });
     column->addWidget(header);
     column->addWidget(m_figures);
     m_bodySlot = new QVBoxLayout;
@@ -180,7 +183,7 @@ void BankingScreen::renderAccounts()
         return;
     const std::vector<Account> accounts = m_lookups->cashAccounts();
     const std::optional<Account> selected = selectedCashAccount(accounts, m_selectedId);
-    const bool phone = isAcPhone(this);
+    const bool phone = m_stack && m_stack->isStacked();
     delete m_body;
     m_register = nullptr;
     m_reconcile = nullptr;

@@ -24,6 +24,7 @@ class QVBoxLayout;
 namespace oz::accounting {
 
 class AcKpiStrip;
+class AcStackWatch;
 class BankRegister;
 class Lookups;
 
@@ -74,6 +75,7 @@ private:
     QVBoxLayout *m_bodySlot = nullptr;
     QWidget *m_body = nullptr;
     BankRegister *m_register = nullptr;
+    AcStackWatch *m_stack = nullptr;
 };
 
 } // namespace oz::accounting

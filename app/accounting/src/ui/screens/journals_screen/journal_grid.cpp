@@ -1,19 +1,27 @@
 #include "accounting/src/ui/screens/journals_screen/journal_grid.h"
 
+#include "accounting/src/ui/kit/ac_text.h"
+
 namespace oz::accounting {
 
 const std::vector<AcGridColumn> &journalGridColumns()
 {
-    static const std::vector<AcGridColumn> columns{
-        {.header = QStringLiteral("#"), .fixedWidth = 38, .centred = true},
-        {.header = QStringLiteral("Account"), .flex = 4},
-        {.header = QStringLiteral("Description"), .flex = 4},
-        {.header = QStringLiteral("Contact"), .flex = 3},
-        {.header = QStringLiteral("Project"), .flex = 2},
-        {.header = QStringLiteral("Debit"), .fixedWidth = 132, .alignEnd = true},
-        {.header = QStringLiteral("Credit"), .fixedWidth = 132, .alignEnd = true},
-        {.header = QString(), .fixedWidth = 36},
-    };
+    // Each flex column keeps the room of its title, in the heading's eyebrow style: a grid
+    // narrower than that scrolls sideways.
+    static const std::vector<AcGridColumn> columns = [] {
+        std::vector<AcGridColumn> fitted{
+            {.header = QStringLiteral("#"), .fixedWidth = 38, .centred = true},
+            {.header = QStringLiteral("Account"), .flex = 4},
+            {.header = QStringLiteral("Description"), .flex = 4},
+            {.header = QStringLiteral("Contact"), .flex = 3},
+            {.header = QStringLiteral("Project"), .flex = 2},
+            {.header = QStringLiteral("Debit"), .fixedWidth = 132, .alignEnd = true},
+            {.header = QStringLiteral("Credit"), .fixedWidth = 132, .alignEnd = true},
+            {.header = QString(), .fixedWidth = 36},
+        };
+        acFitGridColumns(fitted, {}, AcText::eyebrow().font);
+        return fitted;
+    }();
     return columns;
 }
 
@@ -24,6 +32,7 @@ const std::vector<AcGridColumn> &journalTotalsColumns()
         const auto first = merged.begin() + int(JournalColumnSlot::description);
         const auto last = merged.begin() + int(JournalColumnSlot::project);
         last->flex += first->flex + (first + 1)->flex;
+        last->leastWidth += first->leastWidth + (first + 1)->leastWidth;
         merged.erase(first, last);
         return merged;
     }();

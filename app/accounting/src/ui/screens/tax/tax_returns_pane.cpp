@@ -2,7 +2,7 @@
 
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_empty_state.h"
-#include "accounting/src/ui/kit/ac_phone.h"
+#include "accounting/src/ui/kit/ac_stack_watch.h"
 #include "accounting/src/ui/screens/tax/return_view.h"
 #include "accounting/src/ui/screens/tax/tax_period_list.h"
 #include "accounting/src/ui/screens/tax/tax_screen_rules.h"
@@ -14,7 +14,8 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kTaxPeriodListWidth = 300;
-// On a phone the list sits above the return and scrolls within this height.
+// On a phone, and beside a narrow window, the list sits above the return and scrolls within
+// this height.
 constexpr int kTaxPeriodListPhoneHeight = 240;
 
 } // namespace
@@ -61,11 +62,11 @@ QWidget *TaxReturnsPane::viewFor(const std::vector<TaxPeriod> &periods, const Bo
         box->addWidget(m_list);
         box->addWidget(m_return, 1);
         QPointer<TaxPeriodList> list = m_list;
-        new AcPhoneWatch(m_body, [box, list](bool phone) {
-            box->setDirection(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-            list->setMinimumWidth(phone ? 0 : kTaxPeriodListWidth);
-            list->setMaximumWidth(phone ? QWIDGETSIZE_MAX : kTaxPeriodListWidth);
-            list->setMaximumHeight(phone ? kTaxPeriodListPhoneHeight : QWIDGETSIZE_MAX);
+        new AcStackWatch(m_body, kTaxPeriodListWidth + space::k16 + kAcDetailLeast, [box, list](bool stacked) {
+            box->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+            list->setMinimumWidth(stacked ? 0 : kTaxPeriodListWidth);
+            list->setMaximumWidth(stacked ? QWIDGETSIZE_MAX : kTaxPeriodListWidth);
+            list->setMaximumHeight(stacked ? kTaxPeriodListPhoneHeight : QWIDGETSIZE_MAX);
         });
         m_shownPeriod = selected;
         m_shownSettings = settings;
