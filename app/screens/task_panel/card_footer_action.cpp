@@ -3,72 +3,56 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPainterPath>
-
 #include <chrono>
 
 namespace oz {
 namespace {
 
-constexpr std::chrono::milliseconds kFooterActionFade{140};
 constexpr int kFooterActionIcon = 16;
+constexpr int kCardCorner = radius::k12;
 
-QFont footerActionFont()
+ButtonMetrics footerActionMetrics(ButtonRole, ButtonSize)
 {
-    return AppFonts::ui(12.5, 600);
+    return {kCardFooterActionHeight, kCardCorner, space::k16, kFooterActionIcon, space::k8, AppFonts::ui(12.5, 600)};
+}
+
+ButtonLook footerActionLook(ButtonRole, ButtonStyle::State state)
+{
+    const bool lit = state.hovered || state.pressed;
+    ButtonLook look;
+    look.fill = state.theme(lit ? colours::kPage : colours::kSurface);
+    look.ink = state.theme(lit ? colours::kPrimary : colours::kInkMuted);
+    look.iconInk = look.ink;
+    return look;
+}
+
+QColor footerActionFocusRing()
+{
+    return faded(QColor::fromRgba(colours::kPrimary), 0.45);
+}
+
+const ButtonStyle &footerActionStyle()
+{
+    static const ButtonStyle style = [] {
+        ButtonStyle made = idleStyle(&footerActionMetrics, &footerActionLook, &footerActionFocusRing, std::chrono::milliseconds(140));
+        // Rounded below only: the body reaches a corner's height above the strip, where the
+        // card's body lies.
+        made.bodyInset = QMarginsF(0, -kCardCorner, 0, 0);
+        return made;
+    }();
+    return style;
 }
 
 } // namespace
 
-CardFooterAction::CardFooterAction(PanelIcon icon, const QString &label, qreal cornerRadius, ScreenTheme theme, QWidget *parent)
-    : QAbstractButton(parent)
-    , m_icon(icon)
-    , m_radius(cornerRadius)
-    , m_theme(std::move(theme))
-    , m_hover(this)
-    , m_ground(this, kFooterActionFade)
-    , m_ink(this, kFooterActionFade)
+RoleButton *cardFooterAction(PanelIcon icon, const QString &label, ScreenTheme theme, QWidget *parent)
 {
-    setObjectName(QStringLiteral("cardFooterAction"));
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(kHeight);
-    setLabel(label);
-}
-
-void CardFooterAction::setLabel(const QString &label)
-{
-    setText(label);
-    setAccessibleName(label);
-    update();
-}
-
-QSize CardFooterAction::sizeHint() const
-{
-    return {kFooterActionIcon + space::k8 + QFontMetrics(footerActionFont()).horizontalAdvance(text()) + 2 * space::k16, kHeight};
-}
-
-void CardFooterAction::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const bool lit = m_hover.isOn() || isDown();
-    const QColor ground = m_ground.follow(lit ? m_theme(colours::kPage) : m_theme(colours::kSurface));
-    const QColor ink = m_ink.follow(lit ? m_theme(colours::kPrimary) : m_theme(colours::kInkMuted));
-    // Rounded below only: the card's body lies above.
-    QPainterPath strip;
-    strip.addRoundedRect(QRectF(rect()).adjusted(0, -m_radius, 0, 0), m_radius, m_radius);
-    painter.setClipRect(rect());
-    painter.fillPath(strip, ground);
-
-    painter.setFont(footerActionFont());
-    const int labelWidth = painter.fontMetrics().horizontalAdvance(text());
-    const qreal left = (width() - (kFooterActionIcon + space::k8 + labelWidth)) / 2.0;
-    paintPanelIcon(painter, m_icon, QRectF(left, (height() - kFooterActionIcon) / 2.0, kFooterActionIcon, kFooterActionIcon), ink);
-    painter.setPen(ink);
-    painter.drawText(QRectF(left + kFooterActionIcon + space::k8, 0, labelWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    auto *button = new RoleButton(QStringLiteral("cardFooterAction"), label, ButtonRole::ghost, std::move(theme), parent);
+    button->setStyle(&footerActionStyle());
+    button->setKitIcon(panelKitIcon(icon));
+    button->setFullWidth(true);
+    button->setFixedHeight(kCardFooterActionHeight);
+    return button;
 }
 
 } // namespace oz

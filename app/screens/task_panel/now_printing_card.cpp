@@ -43,7 +43,7 @@ NowPrintingCard::NowPrintingCard(std::function<void()> changePrinter, std::funct
     , m_fetchPrinters(std::move(fetchPrinters))
     , m_theme(std::move(theme))
     , m_footer(new QWidget)
-    , m_action(new CardFooterAction(PanelIcon::Swap, QStringLiteral("Change printer"), kNowPrintingRadius, m_theme))
+    , m_action(cardFooterAction(PanelIcon::Swap, QStringLiteral("Change printer"), m_theme))
     , m_refresh(new tk::Timer(this))
 {
     setObjectName(QStringLiteral("nowPrintingCard"));
@@ -128,7 +128,7 @@ void NowPrintingCard::refresh()
     update();
 }
 
-CardFooterAction *NowPrintingCard::footerAction() const
+RoleButton *NowPrintingCard::footerAction() const
 {
     return m_footer->isHidden() ? nullptr : m_action;
 }
@@ -145,7 +145,7 @@ qreal NowPrintingCard::dotOpacity() const
 
 QSize NowPrintingCard::sizeHint() const
 {
-    return {360, kBodyHeight + (m_footer->isHidden() ? 0 : CardFooterAction::kHeight + 1)};
+    return {360, kBodyHeight + (m_footer->isHidden() ? 0 : kCardFooterActionHeight + 1)};
 }
 
 void NowPrintingCard::paintEvent(QPaintEvent *)

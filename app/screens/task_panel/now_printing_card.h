@@ -25,7 +25,7 @@ class Timer;
 
 namespace oz {
 
-class CardFooterAction;
+class RoleButton;
 
 class NowPrintingCard final : public QWidget
 {
@@ -52,7 +52,7 @@ public:
     [[nodiscard]] bool matchedPrinter() const { return m_matched; }
     [[nodiscard]] bool requestedPrinters() const { return m_requested; }
     // Null without a footer.
-    [[nodiscard]] CardFooterAction *footerAction() const;
+    [[nodiscard]] RoleButton *footerAction() const;
     // The live dot's opacity now.
     [[nodiscard]] qreal dotOpacity() const;
 
@@ -75,7 +75,7 @@ private:
     bool m_matched = false;
     bool m_requested = false;
     QWidget *m_footer;
-    CardFooterAction *m_action;
+    RoleButton *m_action;
     tk::Timer *m_refresh;
     tk::Timer *m_pulse = nullptr; // made on first use; none while motion is reduced
     QDateTime m_pulseStarted;

@@ -40,7 +40,7 @@ TEST_F(PrintJobCardsTest, WithoutAPrinterTheCardSaysSoOffersToChooseAndFetchesNo
     EXPECT_EQ(card->title(), QStringLiteral("No printer recorded"));
     EXPECT_EQ(card->detailLine(), QString());
     ASSERT_TRUE(card->footerAction());
-    EXPECT_EQ(card->footerAction()->label(), QStringLiteral("Choose printer"));
+    EXPECT_EQ(card->footerAction()->text(), QStringLiteral("Choose printer"));
     EXPECT_EQ(card->elapsed(), QStringLiteral("Just started"));
     EXPECT_EQ(card->accessibleName(), QStringLiteral("Printing now on No printer recorded, for Just started"));
     ASSERT_TRUE(runUntilIdle());
@@ -58,7 +58,7 @@ TEST_F(PrintJobCardsTest, AnUnknownPrinterIsFetchedOnceAndThenNamed)
     ASSERT_TRUE(card);
     EXPECT_EQ(card->title(), QStringLiteral("Loading printer…"));
     EXPECT_FALSE(card->matchedPrinter()) << "drawn in grey";
-    EXPECT_EQ(card->footerAction()->label(), QStringLiteral("Change printer"));
+    EXPECT_EQ(card->footerAction()->text(), QStringLiteral("Change printer"));
     ASSERT_TRUE(oz::test::waitUntil([card] { return card->matchedPrinter(); }, 5000));
     EXPECT_EQ(card->title(), QStringLiteral("Big one"));
     EXPECT_EQ(card->detailLine(), QStringLiteral("Roll 1 · Hall B"));
