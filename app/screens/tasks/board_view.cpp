@@ -48,6 +48,9 @@ public:
         row->setContentsMargins(kRowInset, kRowInset, kRowInset - kLaneGap, kRowInset);
         row->setSpacing(kLaneGap);
         row->setAlignment(Qt::AlignLeft);
+        // As high as the board's room, whatever height the lanes took in a taller window: they fit
+        // themselves to it, and would otherwise hold the row at their height, cut below.
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     }
 
 protected:

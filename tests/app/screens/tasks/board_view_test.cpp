@@ -340,6 +340,36 @@ TEST_F(BoardViewTest, AScrollingLaneMeasuresItsCardsOnceAtTheWidthTheyArePainted
     snapBoth(QStringLiteral("scrolling_lane_1280x720"));
 }
 
+// A lane its cards fit shows no scroll bar and gives them its full width; a window too low for
+// them makes it scroll, its cards narrowed beside the bar, and back at full height it fits again.
+TEST_F(BoardViewTest, ALaneScrollsOnlyWhileItsCardsOverflowTheWindowAndTheirWidthFollows)
+{
+    signIn("admin");
+    BoardView *board = openBoard({.projects = longNamedProjects()});
+    KanbanLane *pending = board->lane(S::pending);
+    ASSERT_TRUE(oz::test::waitUntil([&] { return pending->taskAt(1) != nullptr; }, 3000));
+    ASSERT_TRUE(runUntilIdle());
+    QScrollBar *scrollBar = pending->view()->verticalScrollBar();
+    constexpr int kFullWidth = KanbanLane::kWidth - 2 * KanbanLane::kBodyInset;
+    EXPECT_FALSE(scrollBar->isVisible());
+    EXPECT_EQ(pending->cardWidth(), kFullWidth);
+    EXPECT_EQ(expectCardsHoldTheirNames(*pending), 2);
+
+    resize(1280, 340);
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_TRUE(scrollBar->isVisible());
+    EXPECT_GT(scrollBar->maximum(), 0);
+    EXPECT_LT(pending->cardWidth(), kFullWidth);
+    EXPECT_GE(expectCardsHoldTheirNames(*pending), 1);
+    snapBoth(QStringLiteral("low_window_1280x340"));
+
+    resize(1280, 720);
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_FALSE(scrollBar->isVisible());
+    EXPECT_EQ(pending->cardWidth(), kFullWidth);
+    EXPECT_EQ(expectCardsHoldTheirNames(*pending), 2);
+}
+
 // A task moved while the socket was away was never pushed: once the socket is back, the board
 // shows where it is now.
 TEST_F(BoardViewTest, AfterAReconnectATaskMovedMeanwhileShowsWhereItIsNow)
