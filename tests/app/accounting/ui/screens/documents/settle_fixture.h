@@ -16,6 +16,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace oz::accounting::documents_test {
 
 inline Account cashAccount(const QString &code, const QString &name, bool defaultBank)
@@ -104,6 +106,16 @@ protected:
             if (request.path == QStringLiteral("/accounting/rpc/") + operation)
                 body = request.body;
         return body.isEmpty() ? tk::Json() : tk::Json::parse(body.toStdString());
+    }
+
+    // Whether `operation` was asked with exactly `body`, whatever was asked after it: a page's
+    // requests travel on separate connections, so one sent earlier may land last.
+    [[nodiscard]] bool askedWith(const QString &operation, const tk::Json &body) const
+    {
+        return std::ranges::any_of(books.server.requests(), [&](const oz::test::RecordedRequest &request) {
+            return request.path == QStringLiteral("/accounting/rpc/") + operation && !request.body.isEmpty() &&
+                   tk::Json::parse(request.body.toStdString()) == body;
+        });
     }
 
     [[nodiscard]] bool waitForToast(const QString &text) const

@@ -226,7 +226,7 @@ TEST_F(MonthlyReportTest, TheLastMonthIsPickedFirstAndAClickOnARowPicksAnother)
     EXPECT_EQ(page->state().selectedMonth, QDate(2025, 10, 1));
     EXPECT_EQ(projectsTitle(page), "Projects in October 2025");
     const tk::Json october = tk::Json::parse(R"({"span":{"start":20251001,"end":20251031}})");
-    EXPECT_TRUE(oz::test::waitUntil([this, &october] { return lastBody(QStringLiteral("reports.projectFinancials")) == october; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this, &october] { return askedWith(QStringLiteral("reports.projectFinancials"), october); }, 5000));
 }
 
 TEST_F(MonthlyReportTest, TheWholeBusinessKeepsTheMonthWithoutProjectsAndAnotherYearPicksItsLastMonth)

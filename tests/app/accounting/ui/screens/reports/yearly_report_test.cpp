@@ -195,7 +195,7 @@ TEST_F(YearlyReportTest, TheReportAsksForProjectFiguresAndSamePeriodKeepsThePick
     EXPECT_EQ(kpisOf(page).front().note, "No earlier year");
     EXPECT_EQ(projectsTitle(page), "Projects in 2023");
     const tk::Json year2023 = tk::Json::parse(R"({"span":{"start":20230101,"end":20231231}})");
-    EXPECT_TRUE(oz::test::waitUntil([&] { return lastBody(QStringLiteral("reports.projectFinancials")) == year2023; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return askedWith(QStringLiteral("reports.projectFinancials"), year2023); }, 5000));
 
     kit_test::click(headerTabs(page, QStringLiteral("reportSamePeriod"))->segmentAt(1));
     ASSERT_TRUE(oz::test::waitUntil([this] { return lastBody(QStringLiteral("reports.yearlyComparison"))["samePeriod"] == tk::Json(true); }, 5000));
