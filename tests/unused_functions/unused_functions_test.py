@@ -3,7 +3,8 @@
 calls, and a header nothing includes, are named; a used function, an inline one and a template
 are not; the allow-list silences a finding only with a reason, and a line naming a function that
 is used again is named; the list of functions not yet taken out needs no reasons (a listed
-function that is used is named, without failing: unity batches keep a few); a dropped function of an object outside the product's folders is not named.
+function that is used is named, without failing: unity batches keep a few); a dropped function of an object outside the product's folders is not named; a base class's deleting destructor, dropped with a vtable nothing uses, is not named
+while the destructor itself runs.
 
     unused_functions_test.py <unused-functions> <compiler> <linker folder> <work folder>
 """
@@ -18,7 +19,12 @@ FILES = {
                    "template<class T> T twice(T v) { return v + v; }\n",
     "app/shelf.cpp": '#include "shelf.h"\nint shelfSize() { return twice(inlineHelper(2)); }\n'
                      "int plantedUnused(int v) { return v * 3; }\n",
-    "app/main.cpp": '#include "shelf.h"\nint main() { return shelfSize(); }\n',
+    # A class made only as a base: its destructor runs for every square.
+    "app/shapes.h": "#pragma once\nstruct Shape {\n    virtual ~Shape();\n    virtual int sides() const = 0;\n};\n"
+                    "struct Square final : Shape {\n    int sides() const override { return 4; }\n};\n",
+    "app/shapes.cpp": '#include "shapes.h"\nShape::~Shape() = default;\n',
+    "app/main.cpp": '#include "shapes.h"\n#include "shelf.h"\n'
+                    "int main() { Shape *shape = new Square; const int n = shape->sides() + shelfSize(); delete shape; return n; }\n",
     "app/forgotten.h": "#pragma once\nint forgotten();\n",
     "outside/helper.cpp": "int outsideUnused() { return 4; }\n",
 }
@@ -31,7 +37,7 @@ def build(script, compiler, linker, root):
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text)
     objects = []
-    for source in ("app/shelf.cpp", "app/main.cpp", "outside/helper.cpp"):
+    for source in ("app/shelf.cpp", "app/shapes.cpp", "app/main.cpp", "outside/helper.cpp"):
         obj = root / "objects" / (source + ".o")
         obj.parent.mkdir(parents=True, exist_ok=True)
         subprocess.run([compiler, "-O1", "-ffunction-sections", "-c", str(root / source), "-o", str(obj)], check=True)
@@ -89,6 +95,21 @@ def main():
     code, output = check(script, root, record, "app/forgotten.h # kept\n", "plantedUnused(int)\nshelfSize()\n")
     expect("a pending function the program uses is named without failing",
            code == 0 and "'shelfSize()' is used in this build" in output, output)
+
+    # Sections a link drops where a vtable goes unused, added to the record as the linker names them.
+    shapes = (root / "objects" / "app" / "shapes.cpp.o").resolve()
+
+    def record_dropping(*sections):
+        extra = root / "removed-more.txt"
+        extra.write_text(record.read_text() + "".join(f"removing unused section {shapes}:({section})\n" for section in sections))
+        return extra
+
+    code, output = check(script, root, record_dropping(".text._ZN5ShapeD0Ev"), "app/forgotten.h # kept\n", "plantedUnused(int)\n")
+    expect("a base's deleting destructor dropped with its vtable is not named while the destructor runs",
+           code == 0 and "Shape" not in output, output)
+    code, output = check(script, root, record_dropping(".text._ZN5ShapeD0Ev", ".text._ZN5ShapeD2Ev"), "app/forgotten.h # kept\n",
+                         "plantedUnused(int)\n")
+    expect("a destructor dropped whole is named", code == 1 and "Shape::~Shape()" in output, output)
 
     for failure in failures:
         print("FAILED:", failure)

@@ -32,11 +32,6 @@ void DashboardFabMount::setUser(const std::optional<User> &user)
     place();
 }
 
-DashboardActionsFab *DashboardFabMount::fab() const
-{
-    return static_cast<DashboardActionsFab *>(m_fab.data());
-}
-
 bool DashboardFabMount::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_host && event->type() == QEvent::Resize)

@@ -14,7 +14,6 @@ class QWidget;
 
 namespace oz {
 
-class DashboardActionsFab;
 class DashboardActionsFabHelper;
 
 class DashboardFabMount final : public QObject
@@ -24,7 +23,6 @@ public:
     ~DashboardFabMount() override;
 
     void setUser(const std::optional<User> &user);
-    [[nodiscard]] DashboardActionsFab *fab() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -66,11 +66,6 @@ void ScanCameraArea::setStopped(bool stopped)
     update();
 }
 
-QString ScanCameraArea::hint() const
-{
-    return m_hint->text();
-}
-
 QRectF ScanCameraArea::viewfinder() const
 {
     const qreal side = std::min(width() - 2.0 * space::k32, 300.0);

@@ -30,7 +30,6 @@ public:
 
     void setStopped(bool stopped);
     [[nodiscard]] bool stopped() const { return m_stopped; }
-    [[nodiscard]] QString hint() const;
     [[nodiscard]] RoleButton *chooseButton() const { return m_choose; }
 
 protected:

@@ -107,15 +107,14 @@ StockEntryDetailsScreen::StockEntryDetailsScreen(StockTransaction transaction, Q
     auto *measure = new ModalDropdown<MeasureType>({.value = measureType, .items = {{measureType, getMeasureTypeDisplayName(measureType)}}}, m_theme);
     measure->setObjectName(QStringLiteral("measureTypeInput"));
     measure->setEnabled(false);
-    m_measureType = measure;
-    m_quantity = new ModalInput(QStringLiteral("0.00"), m_theme);
-    m_quantity->setObjectName(QStringLiteral("quantityInput"));
-    m_quantity->setText(shortestDecimalText(m_measure));
-    m_quantity->setEnabled(false);
+    auto *quantity = new ModalInput(QStringLiteral("0.00"), m_theme);
+    quantity->setObjectName(QStringLiteral("quantityInput"));
+    quantity->setText(shortestDecimalText(m_measure));
+    quantity->setEnabled(false);
     auto *row = new QHBoxLayout;
     row->setSpacing(space::k12);
     row->addWidget(new StockEntryField({.objectName = QStringLiteral("measureTypeField"), .caption = QStringLiteral("Measure Type"), .child = measure}, m_theme), 3);
-    row->addWidget(new StockEntryField({.objectName = QStringLiteral("quantityField"), .caption = QStringLiteral("Quantity"), .child = m_quantity}, m_theme), 2);
+    row->addWidget(new StockEntryField({.objectName = QStringLiteral("quantityField"), .caption = QStringLiteral("Quantity"), .child = quantity}, m_theme), 2);
     column->addLayout(row);
 
     QLabel *description = plainLineLabel(QStringLiteral("descriptionText"), QString(), type::body(), m_theme, colours::kInkSoft);
@@ -137,16 +136,6 @@ StockEntryDetailsScreen::StockEntryDetailsScreen(StockTransaction transaction, Q
     page->addWidget(m_bar);
     page->addWidget(drawerScrollArea(QStringLiteral("checkoutScroll"), body, m_theme), 1);
     page->addWidget(bottom);
-}
-
-QString StockEntryDetailsScreen::measureTypeText() const
-{
-    return static_cast<QComboBox *>(m_measureType)->currentText();
-}
-
-QString StockEntryDetailsScreen::quantityText() const
-{
-    return m_quantity->text();
 }
 
 void StockEntryDetailsScreen::close()

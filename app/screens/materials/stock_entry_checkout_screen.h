@@ -10,8 +10,6 @@
 
 #include <optional>
 
-class QLineEdit;
-
 namespace oz {
 
 class ProductBarcode;
@@ -30,8 +28,6 @@ public:
     [[nodiscard]] bool isStockIn() const { return m_transaction.type == TransactionType::stockIn; }
     [[nodiscard]] StockPageBar *bar() const { return m_bar; }
     [[nodiscard]] ProductBarcode *label() const { return m_label; }
-    [[nodiscard]] QString measureTypeText() const;
-    [[nodiscard]] QString quantityText() const;
     [[nodiscard]] const QString &description() const { return m_description; }
     [[nodiscard]] RoleButton *doneButton() const { return m_done; }
 
@@ -47,8 +43,6 @@ private:
     double m_measure;
     StockPageBar *m_bar;
     ProductBarcode *m_label = nullptr;
-    QWidget *m_measureType = nullptr;
-    QLineEdit *m_quantity = nullptr;
     RoleButton *m_done = nullptr;
 };
 

@@ -31,11 +31,6 @@ ImagePreviewBody::ImagePreviewBody(QString url, const FollowPreview<QByteArray> 
     follow(std::move(url), this, [this](const tk::AsyncValue<QByteArray> &answer) { render(answer); });
 }
 
-QString ImagePreviewBody::failureText() const
-{
-    return m_failure->isVisible() ? m_failure->text() : QString();
-}
-
 void ImagePreviewBody::render(const tk::AsyncValue<QByteArray> &answer)
 {
     m_answer = answer;

@@ -28,7 +28,6 @@ public:
 
     [[nodiscard]] bool isLoading() const { return m_answer.isLoading(); }
     [[nodiscard]] bool showsPicture() const { return m_picture.has_value(); }
-    [[nodiscard]] QString failureText() const;
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

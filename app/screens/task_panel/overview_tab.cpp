@@ -188,6 +188,7 @@ OverviewTab::OverviewTab(Actions actions, ScreenTheme theme, QWidget *parent)
     dateRow->setContentsMargins(0, 0, 0, 0);
     dateRow->setSpacing(space::k8);
     dateRow->addWidget(m_date);
+    m_dueSoon->setObjectName(QStringLiteral("dueSoonBadge"));
     dateRow->addWidget(m_dueSoon);
     dateRow->addStretch(1);
     auto *rows = new QWidget;
@@ -272,19 +273,9 @@ void OverviewTab::showPrinters(const std::vector<Printer> &printers)
         m_nowPrinting->showPrinters(printers);
 }
 
-StartPrintJobCard *OverviewTab::startPrintJobCard() const
-{
-    return m_startCard->isHidden() ? nullptr : m_startCard;
-}
-
 void OverviewTab::showDate(const Task &task)
 {
     m_date->setValue(shownDay(task));
-}
-
-bool OverviewTab::showsDueSoon() const
-{
-    return !m_dueSoon->isHidden();
 }
 
 QString OverviewTab::assigneeText() const

@@ -70,8 +70,7 @@ public:
     void showDate(const Task &task);
 
     [[nodiscard]] PanelCalloutView *callout() const { return m_callout; }
-    // Each while it is shown, else null.
-    [[nodiscard]] StartPrintJobCard *startPrintJobCard() const;
+    // While it is shown, else null.
     [[nodiscard]] NowPrintingCard *nowPrintingCard() const { return m_nowPrinting; }
     [[nodiscard]] PanelSection *details() const { return m_details; }
     [[nodiscard]] PanelSection *specs() const { return m_specs; }
@@ -80,7 +79,6 @@ public:
     [[nodiscard]] PanelSection *discussion() const { return m_discussion; }
     [[nodiscard]] DiscussionPreviewStrip *discussionPreview() const { return m_discussionPreview; }
     [[nodiscard]] GhostDateInput *dateInput() const { return m_date; }
-    [[nodiscard]] bool showsDueSoon() const;
     [[nodiscard]] PriorityDropdownCell *priorityCell() const { return m_priority; }
     [[nodiscard]] BillingDropdownCell *billingCell() const { return m_billing; }
     // What the assignee and project rows show.

@@ -192,7 +192,6 @@ void BoardEmptyPanel::render(const BoardEmptyState &state, const std::function<v
     m_tile = tile;
     m_title->setText(state.title);
     m_messageText = state.message;
-    m_chipLabels = state.chips;
     setSpacedText(m_message, state.message, 1.45);
     auto *chips = static_cast<WrapRow *>(m_chips);
     chips->clear();
@@ -223,25 +222,9 @@ void BoardEmptyPanel::render(const BoardEmptyState &state, const std::function<v
     }
 }
 
-QString BoardEmptyPanel::title() const
-{
-    return m_title->text();
-}
-
 QString BoardEmptyPanel::message() const
 {
     return m_messageText;
-}
-
-QStringList BoardEmptyPanel::chips() const
-{
-    return m_chipLabels;
-}
-
-std::vector<RoleButton *> BoardEmptyPanel::buttons() const
-{
-    const QList<RoleButton *> found = m_buttons->findChildren<RoleButton *>(Qt::FindDirectChildrenOnly);
-    return {found.begin(), found.end()};
 }
 
 } // namespace oz

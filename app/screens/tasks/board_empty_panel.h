@@ -17,8 +17,6 @@ class QVariantAnimation;
 
 namespace oz {
 
-class RoleButton;
-
 class BoardEmptyPanel final : public QWidget
 {
     Q_OBJECT
@@ -31,17 +29,13 @@ public:
     void render(const BoardEmptyState &state, const std::function<void(BoardEmptyAction::Kind)> &run);
 
     [[nodiscard]] const QString &identity() const { return m_identity; }
-    [[nodiscard]] QString title() const;
     [[nodiscard]] QString message() const;
-    [[nodiscard]] QStringList chips() const;
-    [[nodiscard]] std::vector<RoleButton *> buttons() const;
     [[nodiscard]] int entries() const { return m_entries; }
 
 private:
     ScreenTheme m_theme;
     QString m_identity;
     QString m_messageText;
-    QStringList m_chipLabels;
     int m_entries = 0;
     QWidget *m_content;
     QGraphicsOpacityEffect *m_fade;

@@ -75,9 +75,4 @@ void TaskErrorView::setMessage(const QString &message)
     m_message->updateGeometry();
 }
 
-QString TaskErrorView::message() const
-{
-    return m_message->text();
-}
-
 } // namespace oz

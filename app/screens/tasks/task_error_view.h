@@ -22,7 +22,6 @@ public:
     TaskErrorView(std::function<void()> onRetry, ScreenTheme theme, QWidget *parent = nullptr);
 
     void setMessage(const QString &message);
-    [[nodiscard]] QString message() const;
     [[nodiscard]] RoleButton *retryButton() const { return m_retry; }
 
 private:

@@ -12,6 +12,8 @@
 #include "providers/task_cache_provider.h"
 #include "providers/task_provider.h"
 #include "screens/task_panel/detail_panel.h"
+#include "screens/task_panel/overview_tab.h"
+#include "screens/task_panel/start_print_job_card.h"
 #include "tests/app/core/testing/scripted_routes.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/screens/task_panel/requests_to.h"
@@ -134,6 +136,13 @@ protected:
     ScriptedReply laneReply = ScriptedReply::json(200, tasksReply(7, 2));
     DetailPanel *panel = nullptr;
 };
+
+// The overview's start print job card while the overview shows it; none while it is hidden.
+inline StartPrintJobCard *shownStartCard(const OverviewTab *overview)
+{
+    auto *card = overview->findChild<StartPrintJobCard *>();
+    return card && card->isVisibleTo(overview) ? card : nullptr;
+}
 
 inline TaskRow taskRowOf(const tk::Json &json)
 {

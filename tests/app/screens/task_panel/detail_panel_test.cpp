@@ -21,6 +21,7 @@
 #include "screens/task_panel/stage_pill.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/task_panel/toast_subtitle.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -157,9 +158,9 @@ TEST_F(DetailPanelTest, TheDateShowsDueSoonOnlyForATaskDueWithinThreeDays)
     const QString tomorrow = (DateTime::nowUtc() + std::chrono::hours(24)).toIso8601String();
     const QString yesterday = (DateTime::nowUtc() - std::chrono::hours(24)).toIso8601String();
     DetailPanel *shown = open(taskRowOf(withFields(taskJson(7), {{"dueDate", tomorrow.toStdString()}})));
-    EXPECT_TRUE(shown->overview()->showsDueSoon());
+    EXPECT_TRUE(oz::test::isShown(shown->overview(), "dueSoonBadge"));
     shown->setTask(taskRowOf(withFields(taskJson(7), {{"dueDate", yesterday.toStdString()}})));
-    EXPECT_FALSE(shown->overview()->showsDueSoon()) << "an overdue task has no badge";
+    EXPECT_FALSE(oz::test::isShown(shown->overview(), "dueSoonBadge")) << "an overdue task has no badge";
     EXPECT_EQ(shown->overview()->dateInput()->displayText(), QStringLiteral("5 Mar 2024")) << "the creation day when no date was set";
 }
 

@@ -143,7 +143,7 @@ TEST_F(PrintJobCardsTest, WhoSeesWhichCardAndItsAction)
         SCOPED_TRACE(row.name);
         signIn(row.role);
         DetailPanel *shown = openServedTask(withFields(taskJson(7, row.status), {{"billingStatus", row.billing}}));
-        EXPECT_EQ(shown->overview()->startPrintJobCard() != nullptr, row.startCard);
+        EXPECT_EQ(shownStartCard(shown->overview()) != nullptr, row.startCard);
         NowPrintingCard *card = shown->overview()->nowPrintingCard();
         EXPECT_EQ(card != nullptr, std::string(row.status) == "printing");
         if (card) {
@@ -157,7 +157,7 @@ TEST_F(PrintJobCardsTest, WhoSeesWhichCardAndItsAction)
 TEST_F(PrintJobCardsTest, EveryTapOnTheStartCardOpensThePanelOnce)
 {
     DetailPanel *shown = openServedTask(taskJson(7, "waitingPrinting"));
-    StartPrintJobCard *card = shown->overview()->startPrintJobCard();
+    StartPrintJobCard *card = shownStartCard(shown->overview());
     ASSERT_TRUE(card);
     for (const QPoint at : {card->startShape().center().toPoint(), QPoint(8, 8), QPoint(card->width() / 2, card->height() / 2)}) {
         QTest::mouseClick(card, Qt::LeftButton, {}, at);

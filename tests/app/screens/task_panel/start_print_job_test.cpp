@@ -126,8 +126,8 @@ TEST_F(StartPrintJobTest, TheCardStartsTheJobThroughTheTaskCacheAndThePanelShows
         return ScriptedReply::json(200, "{}");
     });
     DetailPanel *shown = openServedTask(startJobTask("waitingPrinting"));
-    ASSERT_TRUE(shown->overview()->startPrintJobCard());
-    QTest::mouseClick(shown->overview()->startPrintJobCard(), Qt::LeftButton);
+    ASSERT_TRUE(shownStartCard(shown->overview()));
+    QTest::mouseClick(shownStartCard(shown->overview()), Qt::LeftButton);
     StartPrintJobPanel *panel = shownPanel();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->selectedPrinterId(), std::optional<QString>("p2"));
@@ -148,7 +148,7 @@ TEST_F(StartPrintJobTest, TheCardStartsTheJobThroughTheTaskCacheAndThePanelShows
     EXPECT_EQ(jobOf(QStringLiteral("p2")), 7);
     EXPECT_EQ(shown->task()->status(), TaskStatus::printing);
     EXPECT_EQ(shown->task()->printerId, std::optional<QString>("p2"));
-    EXPECT_FALSE(shown->overview()->startPrintJobCard());
+    EXPECT_FALSE(shownStartCard(shown->overview()));
     ASSERT_TRUE(shown->overview()->nowPrintingCard());
     EXPECT_EQ(shown->overview()->nowPrintingCard()->title(), QStringLiteral("Big one"));
 }

@@ -4,6 +4,7 @@
 #include "core/models/project.h"
 #include "screens/tasks/board_empty_panel.h"
 #include "tests/app/screens/tasks/board_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
@@ -22,7 +23,7 @@ protected:
     }
     RoleButton *button(BoardEmptyPanel *panel, const QString &label)
     {
-        for (RoleButton *each : panel->buttons())
+        for (RoleButton *each : panel->findChildren<RoleButton *>(QStringLiteral("boardEmptyAction")))
             if (each->text() == label)
                 return each;
         return nullptr;
@@ -38,7 +39,7 @@ TEST_F(BoardFilterBarTest, AFailureWithNothingCountedOffersRetryWhichAsksForTheC
     BoardEmptyPanel *panel = board->emptyPanel();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->identity(), QStringLiteral("board-error"));
-    EXPECT_EQ(panel->title(), QStringLiteral("Tasks couldn’t be loaded"));
+    EXPECT_EQ(oz::test::shownLabel(panel, "boardEmptyTitle"), QStringLiteral("Tasks couldn’t be loaded"));
     EXPECT_EQ(panel->message(), QStringLiteral("Check your connection and try again."));
     snapBoth(QStringLiteral("empty_error_1280x720"));
     const int before = requestsTo(kTaskCountsPath);
@@ -76,7 +77,7 @@ TEST_F(BoardFilterBarTest, NoTasksNamesTheProjectAndOffersAddTaskWhenTheHostCan)
     BoardView *board = openBoard({.projects = projects, .projectId = QStringLiteral("p3"), .onCreateTask = [&created] { created = true; }});
     ASSERT_TRUE(board->emptyState());
     EXPECT_EQ(board->emptyState()->identity, QStringLiteral("board-empty")) << "hide-empty on and nothing counted";
-    EXPECT_EQ(board->emptyPanel()->title(), QStringLiteral("No tasks in Acme yet"));
+    EXPECT_EQ(oz::test::shownLabel(board->emptyPanel(), "boardEmptyTitle"), QStringLiteral("No tasks in Acme yet"));
     snapBoth(QStringLiteral("empty_project_1280x720"));
     ASSERT_NE(button(board->emptyPanel(), QStringLiteral("Add task")), nullptr);
     button(board->emptyPanel(), QStringLiteral("Add task"))->click();
@@ -86,8 +87,8 @@ TEST_F(BoardFilterBarTest, NoTasksNamesTheProjectAndOffersAddTaskWhenTheHostCan)
     const TaskFilter nowhere{.projectId = QStringLiteral("nowhere")};
     ASSERT_TRUE(oz::test::waitUntil([&] { return !fixture.container.read(taskCacheProvider(nowhere)).isLoadingCounts; }, 3000));
     EXPECT_TRUE(runUntilIdle());
-    EXPECT_EQ(board->emptyPanel()->title(), QStringLiteral("No tasks yet")) << "a project id naming no project";
-    EXPECT_TRUE(board->emptyPanel()->buttons().empty()) << "no Add task without the host's action";
+    EXPECT_EQ(oz::test::shownLabel(board->emptyPanel(), "boardEmptyTitle"), QStringLiteral("No tasks yet")) << "a project id naming no project";
+    EXPECT_TRUE(board->emptyPanel()->findChildren<RoleButton *>(QStringLiteral("boardEmptyAction")).isEmpty()) << "no Add task without the host's action";
 }
 
 TEST_F(BoardFilterBarTest, TasksOnlyInHiddenStagesAndShowAllStages)
@@ -101,7 +102,7 @@ TEST_F(BoardFilterBarTest, TasksOnlyInHiddenStagesAndShowAllStages)
     fixture.transport.host.preferences()["board_view_hide_empty"] = true;
     BoardView *board = openBoard();
     ASSERT_TRUE(board->emptyState());
-    EXPECT_EQ(board->emptyPanel()->title(), QStringLiteral("Every stage is hidden"));
+    EXPECT_EQ(oz::test::shownLabel(board->emptyPanel(), "boardEmptyTitle"), QStringLiteral("Every stage is hidden"));
     EXPECT_EQ(board->emptyPanel()->message(), QStringLiteral("1 task is in stages hidden by the stage filters above."));
     snapBoth(QStringLiteral("empty_every_stage_hidden_1280x720"));
 
@@ -109,7 +110,7 @@ TEST_F(BoardFilterBarTest, TasksOnlyInHiddenStagesAndShowAllStages)
     countsReply = ScriptedReply::json(200, R"({"printing":{"p2":5}})");
     waitForTask(fixture.container.notifier(taskCacheProvider(TaskFilter{})).fetchMetadataCounts());
     EXPECT_TRUE(runUntilIdle());
-    EXPECT_EQ(board->emptyPanel()->title(), QStringLiteral("No tasks in the stages shown"));
+    EXPECT_EQ(oz::test::shownLabel(board->emptyPanel(), "boardEmptyTitle"), QStringLiteral("No tasks in the stages shown"));
     EXPECT_EQ(board->emptyPanel()->message(), QStringLiteral("5 tasks are in stages hidden by the stage filters above."));
     snapBoth(QStringLiteral("empty_stages_hidden_1280x720"));
 

@@ -138,7 +138,7 @@ TEST_F(TaskListViewTest, AnErrorShowsTheErrorViewAndRetryLoadsTheCountsAgain)
     countsReply = ScriptedReply::json(500, R"({"message":"database offline"})");
     TaskListView *view = open();
     ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::error; }, 3000));
-    EXPECT_TRUE(view->errorView()->message().startsWith(QStringLiteral("Failed to load tasks: "))) << view->errorView()->message().toStdString();
+    EXPECT_TRUE(oz::test::shownLabel(view->errorView(), "taskErrorMessage").startsWith(QStringLiteral("Failed to load tasks: "))) << oz::test::shownLabel(view->errorView(), "taskErrorMessage").toStdString();
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/error_1280x720_light")).isEmpty());
     setDark(true);
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/error_1280x720_dark")).isEmpty());

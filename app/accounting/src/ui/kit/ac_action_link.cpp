@@ -28,11 +28,6 @@ AcActionLink::AcActionLink(const QString &label, std::function<QCoro::Task<>()> 
     row->addWidget(m_button);
 }
 
-bool AcActionLink::isBusy() const
-{
-    return m_button->isBusy();
-}
-
 void AcActionLink::setBusy(bool busy)
 {
     m_button->setBusy(busy);

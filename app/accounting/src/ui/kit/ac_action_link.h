@@ -21,7 +21,6 @@ public:
     AcActionLink(const QString &label, std::function<QCoro::Task<>()> action, int bottom = 0, QWidget *parent = nullptr);
 
     [[nodiscard]] RoleButton *button() const { return m_button; }
-    [[nodiscard]] bool isBusy() const;
 
 protected:
     void setBusy(bool busy);

@@ -10,12 +10,6 @@ AcIconView::AcIconView(AcIcon icon, int side, std::function<QColor()> color, QWi
     setFixedSize(side, side);
 }
 
-void AcIconView::setColor(std::function<QColor()> color)
-{
-    m_color = std::move(color);
-    update();
-}
-
 void AcIconView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

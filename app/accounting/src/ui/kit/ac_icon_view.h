@@ -13,8 +13,6 @@ class AcIconView final : public QWidget
 public:
     AcIconView(AcIcon icon, int side, std::function<QColor()> color, QWidget *parent = nullptr);
 
-    void setColor(std::function<QColor()> color);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

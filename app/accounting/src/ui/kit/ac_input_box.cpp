@@ -158,11 +158,6 @@ void AcInputBox::setPrefixText(const QString &prefix)
     m_prefix->setVisible(!prefix.isEmpty());
 }
 
-QString AcInputBox::prefixText() const
-{
-    return m_prefix->text();
-}
-
 void AcInputBox::setTextAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment & Qt::AlignHorizontal_Mask;

@@ -41,7 +41,6 @@ public:
     void setHint(const QString &hint);
     [[nodiscard]] QString hint() const { return m_hint; }
     void setPrefixText(const QString &prefix);
-    [[nodiscard]] QString prefixText() const;
     // The hint's alignment follows the text's.
     void setTextAlignment(Qt::Alignment alignment);
     // At most `lines` lines of error text; the longer rest is cut.

@@ -41,7 +41,6 @@ public:
         setAccessibleName(value ? QStringLiteral("On") : QStringLiteral("Off"));
         update();
     }
-    [[nodiscard]] bool value() const { return m_value; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -90,16 +89,6 @@ AcSwitchRow::AcSwitchRow(const QString &title, const QString &description, bool 
 void AcSwitchRow::setValue(bool value)
 {
     m_switch->setValue(value);
-}
-
-bool AcSwitchRow::value() const
-{
-    return m_switch->value();
-}
-
-QWidget *AcSwitchRow::switchView() const
-{
-    return m_switch;
 }
 
 } // namespace oz::accounting

@@ -17,8 +17,6 @@ public:
                 QWidget *parent = nullptr);
 
     void setValue(bool value);
-    [[nodiscard]] bool value() const;
-    [[nodiscard]] QWidget *switchView() const;
 
 private:
     AcSwitch *m_switch;

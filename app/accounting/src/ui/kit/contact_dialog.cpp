@@ -184,12 +184,6 @@ void ContactDialog::refreshTitle()
         m_dialog->setTitle(newContactTitle(m_kind));
 }
 
-QString ContactDialog::taxNumberHint() const
-{
-    const auto *hint = m_taxNumber->findChild<QLabel *>(QStringLiteral("acFieldHelp"));
-    return hint ? hint->text() : QString();
-}
-
 void ContactDialog::refreshTaxNumber()
 {
     const BookSettings *settings = contactBookSettings(m_ref);

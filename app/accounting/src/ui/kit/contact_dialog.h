@@ -65,8 +65,6 @@ public:
     // Hidden while the contact is a supplier.
     [[nodiscard]] QWidget *priceListField() const;
     [[nodiscard]] AcDropdown<std::optional<QString>> *priceListDropdown() const { return m_priceList; }
-    // The line under the tax number.
-    [[nodiscard]] QString taxNumberHint() const;
     [[nodiscard]] RoleButton *saveButton() const { return m_save; }
     // Null for a new contact.
     [[nodiscard]] RoleButton *deleteButton() const { return m_delete; }

@@ -62,11 +62,11 @@ GroupEditorDialog::GroupEditorDialog(tk::Ref ref, std::optional<MaterialGroup> g
     m_caption = acLabel(QStringLiteral("groupItemsCaption"), QString(),
                         [] { return AcTextStyle{acFont(11, 600, 0.3), AcColors::slate600()}; });
     captionRow->addWidget(m_caption, 1);
-    m_searchField = new AcSearchField(QStringLiteral("Find an item"), 200, [this](const QString &text) {
+    auto *searchField = new AcSearchField(QStringLiteral("Find an item"), 200, [this](const QString &text) {
         m_search = text;
         render();
     });
-    captionRow->addWidget(m_searchField);
+    captionRow->addWidget(searchField);
     column->addLayout(captionRow);
 
     auto *frame = new GroupItemsFrame;
@@ -104,16 +104,6 @@ GroupEditorDialog::GroupEditorDialog(tk::Ref ref, std::optional<MaterialGroup> g
     m_dialog->setObjectName(QStringLiteral("groupEditorDialog"));
     setParent(m_dialog);
     render();
-}
-
-QLineEdit *GroupEditorDialog::searchInput() const
-{
-    return static_cast<AcSearchField *>(m_searchField)->input();
-}
-
-QString GroupEditorDialog::caption() const
-{
-    return m_caption->text();
 }
 
 void GroupEditorDialog::toggle(const QString &productId)

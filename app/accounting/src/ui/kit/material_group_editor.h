@@ -20,7 +20,6 @@
 #include <optional>
 
 class QLabel;
-class QLineEdit;
 
 namespace oz::accounting {
 
@@ -37,9 +36,7 @@ public:
 
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
-    [[nodiscard]] QLineEdit *searchInput() const;
     [[nodiscard]] AcChoiceList *itemList() const { return m_list; }
-    [[nodiscard]] QString caption() const;
     [[nodiscard]] const QStringList &ticked() const { return m_ticked; }
     [[nodiscard]] RoleButton *saveButton() const { return m_save; }
     // Null for a new group.
@@ -62,7 +59,6 @@ private:
     std::vector<QString> m_listedIds; // by position in the list's rows
     AcTextField *m_name = nullptr;
     QLabel *m_caption = nullptr;
-    QWidget *m_searchField = nullptr;
     AcChoiceList *m_list = nullptr;
     QLabel *m_none = nullptr;
     RoleButton *m_save = nullptr;

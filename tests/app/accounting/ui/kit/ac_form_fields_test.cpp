@@ -11,6 +11,7 @@
 #include "accounting/src/ui/kit/ac_switch_row.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/domain/parse_number.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 
@@ -135,7 +136,7 @@ TEST_F(AcFormFieldsTest, TheMoneyFieldChecksAmountsInTheBooksCurrency)
     QStringList edits;
     auto *field = place(new AcMoneyField({.label = "Amount", .onChanged = [&](const QString &text) { edits.append(text); }},
                                          Money(QStringLiteral("AED"), 2)));
-    EXPECT_EQ(field->box()->prefixText(), "AED ");
+    EXPECT_EQ(oz::test::shownLabel(field->box(), "acInputPrefix"), "AED ");
     EXPECT_EQ(field->box()->hint(), "0.00");
     struct Case {
         const char *text;
@@ -149,7 +150,7 @@ TEST_F(AcFormFieldsTest, TheMoneyFieldChecksAmountsInTheBooksCurrency)
         EXPECT_EQ(field->error(), each.error);
     }
     field->setMoney(Money(QStringLiteral("SAR"), 3));
-    EXPECT_EQ(field->box()->prefixText(), "SAR ");
+    EXPECT_EQ(oz::test::shownLabel(field->box(), "acInputPrefix"), "SAR ");
     EXPECT_EQ(field->box()->hint(), "0.000");
     EXPECT_EQ(field->text(), "1,250.5") << "the amount typed stays";
     EXPECT_TRUE(edits.isEmpty()) << "only the user's edits are reported";
@@ -159,7 +160,7 @@ TEST_F(AcFormFieldsTest, TheMoneyFieldChecksAmountsInTheBooksCurrency)
     auto *refund = place(new AcMoneyField({.allowNegative = true, .showCurrency = false}, Money(QStringLiteral("AED"), 2)));
     refund->setText(QStringLiteral("-5"));
     EXPECT_TRUE(refund->validate());
-    EXPECT_EQ(refund->box()->prefixText(), "");
+    EXPECT_EQ(oz::test::shownLabel(refund->box(), "acInputPrefix"), "");
 }
 
 TEST_F(AcFormFieldsTest, TheTextFieldShowsItsValidatorsMessageOnlyWhenValidated)
@@ -324,11 +325,11 @@ TEST_F(AcFormFieldsTest, TheSwitchReportsTheFlippedState)
 {
     std::vector<bool> flips;
     auto *row = place(new AcSwitchRow("Prices include tax", "Amounts are entered with tax.", false, [&](bool on) { flips.push_back(on); }));
-    click(row->switchView());
+    click(kit_test::switchOf(row));
     EXPECT_EQ(flips, std::vector<bool>{true});
-    EXPECT_FALSE(row->value()) << "the screen sets it";
+    EXPECT_FALSE(kit_test::switchedOn(row)) << "the screen sets it";
     row->setValue(true);
-    click(row->switchView());
+    click(kit_test::switchOf(row));
     EXPECT_EQ(flips, (std::vector<bool>{true, false}));
 }
 

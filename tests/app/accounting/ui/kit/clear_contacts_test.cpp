@@ -163,7 +163,7 @@ TEST_F(ClearContactsTest, AClearSendsTheChoicesAfterTheSafetyCopyAndTellsWhatWas
     EXPECT_EQ(toastText(), "5 deleted · 2 kept. A backup from before is saved at " + copiesAtClear[0]);
     EXPECT_EQ(books.server.requests().back().body, R"({"inBooks":"archive","onProjects":"keep","confirm":"DELETE"})");
     EXPECT_EQ(safetyCopies(QStringLiteral("clear-contacts")), copiesAtClear);
-    EXPECT_FALSE(link->isBusy());
+    EXPECT_FALSE(link->button()->isBusy());
 }
 
 TEST_F(ClearContactsTest, ARefusedClearDeletesItsSafetyCopy)

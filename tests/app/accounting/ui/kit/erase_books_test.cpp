@@ -98,7 +98,7 @@ TEST_F(EraseBooksTest, ARefusedEraseDeletesItsSafetyCopy)
     press(erase->eraseButton());
     EXPECT_TRUE(waitForToast("The name doesn't match."));
     EXPECT_EQ(safetyCopies(QStringLiteral("erase")), QStringList());
-    EXPECT_FALSE(link->isBusy());
+    EXPECT_FALSE(link->button()->isBusy());
 }
 
 TEST_F(EraseBooksTest, AfterAnEraseTheReloadedSettingsBringTheSetupPage)

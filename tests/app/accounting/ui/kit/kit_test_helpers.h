@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 // What the kit's tests share: a click where a user clicks, a check of two fields in one row,
-// and an account of the chart.
+// a switch row's switch, and an account of the chart.
 namespace oz::accounting::kit_test {
 
 // `left` and `right` stand in one row, tops level, equally wide (to a pixel), `right` after `left`.
@@ -23,6 +23,18 @@ inline bool sideBySide(const QWidget *left, const QWidget *right)
 inline void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// A switch row's switch, where a user taps it, and whether it reads "On", as it tells a
+// screen reader.
+inline QWidget *switchOf(const QWidget *row)
+{
+    return row->findChild<QWidget *>(QStringLiteral("acSwitch"));
+}
+
+inline bool switchedOn(const QWidget *row)
+{
+    return switchOf(row)->accessibleName() == QStringLiteral("On");
 }
 
 inline Account account(const QString &code, const QString &name,

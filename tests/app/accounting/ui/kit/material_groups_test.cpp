@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/material_groups_dialog.h"
 #include "accounting/src/ui/kit/material_usage_dialog.h"
 #include "tests/app/accounting/ui/kit/materials_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -41,6 +42,12 @@ protected:
     static MaterialGroup vinylGroup()
     {
         return MaterialGroup{.id = "g1", .name = "Vinyl", .productIds = {"v1", "old"}};
+    }
+
+    // The search over the items, as the editor's dialog shows it.
+    static QLineEdit *searchOf(const GroupEditorDialog *editor)
+    {
+        return editor->dialog()->findChild<QLineEdit *>(QStringLiteral("acSearchInput"));
     }
 
     static QStringList listed(const GroupEditorDialog *editor)
@@ -89,13 +96,13 @@ TEST_F(MaterialGroupsTest, TheEditorListsStockItemsTickedFirstAndSendsThemInTick
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.toggled ? step.toggled : step.search);
-        editor->searchInput()->setText(QString::fromUtf8(step.search));
+        searchOf(editor)->setText(QString::fromUtf8(step.search));
         if (step.toggled)
             tick(editor, QString::fromUtf8(step.toggled));
         EXPECT_EQ(listed(editor), step.shown);
-        EXPECT_EQ(editor->caption(), step.caption);
+        EXPECT_EQ(oz::test::shownLabel(editor->dialog(), "groupItemsCaption"), step.caption);
     }
-    editor->searchInput()->setText("old");
+    searchOf(editor)->setText("old");
     EXPECT_TRUE(editor->itemList()->isHidden()) << "an unticked archived item cannot be ticked again";
 
     editor->nameField()->setText(" Vinyls ");
@@ -223,7 +230,7 @@ TEST_F(MaterialGroupsTest, Pictures)
 
         GroupEditorDialog *editor = openEditor(vinylGroup());
         ASSERT_TRUE(editor);
-        editor->searchInput()->setText("vinyl");
+        searchOf(editor)->setText("vinyl");
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/material_group_editor_" + look).isEmpty());
         navigator.popUntilFirst();

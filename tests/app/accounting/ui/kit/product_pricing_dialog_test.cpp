@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/product_pricing_dialog.h"
 #include "tests/app/accounting/ui/kit/catalog_pricing_fixture.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -69,7 +70,7 @@ TEST_F(ProductPricingDialogTest, SavesEveryKeyInOrderWithRatesInMajorUnits)
 
     dialog->minimumChargeField()->setText(QStringLiteral("12.345"));
     dialog->quoteTextField()->setText(QStringLiteral("  "));
-    click(dialog->smallAreaRow()->switchView());
+    click(kit_test::switchOf(dialog->smallAreaRow()));
     dialog->chooseMethod(PricingMethod::perPiece);
     EXPECT_TRUE(dialog->smallAreaRow()->isHidden());
     group(dialog, 0).label->setText(QStringLiteral(" "));

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_text_link.h"
 #include "accounting/src/ui/kit/material_group_picker.h"
 #include "accounting/src/ui/kit/sale_product_dialog.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/kit/materials_fixture.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -177,7 +178,7 @@ TEST_F(SaleProductDialogTest, AnEditWaitsForTheProductsGroupsAndKeepsGroupsItDoe
     click(dialog->groupPicker()->chips()[1]);
     click(dialog->groupPicker()->chips()[0]);
     EXPECT_EQ(dialog->groups(), QStringList({"g9", "g2"})) << "an unknown group stays in every new set";
-    click(dialog->activeRow()->switchView());
+    click(kit_test::switchOf(dialog->activeRow()));
     books.answer("saleProducts.save", R"({"code":"RU-0003","id":"sp1"})");
     click(dialog->saveButton());
     ASSERT_TRUE(waitForToast("Product RU-0003 saved"));

@@ -156,8 +156,8 @@ TEST_F(StockEntryFormTest, ANewMaterialIsCreatedThenStockedAndTheCheckoutShowsIt
     EXPECT_EQ(shownLabel(checkout->bar(), "barTitle"), "Stock In Transaction");
     EXPECT_EQ(checkout->label()->code(), "BATCH-0001");
     EXPECT_EQ(shownLabel(checkout, "nameText"), "Banner mesh");
-    EXPECT_EQ(checkout->measureTypeText(), "Square Meter");
-    EXPECT_EQ(checkout->quantityText(), "3.0");
+    EXPECT_EQ(checkout->findChild<QComboBox *>(QStringLiteral("measureTypeInput"))->currentText(), "Square Meter");
+    EXPECT_EQ(checkout->findChild<QLineEdit *>(QStringLiteral("quantityInput"))->text(), "3.0");
     EXPECT_EQ(shownLabel(checkout, "descriptionText"), "No Description");
 
     checkout->doneButton()->click();
@@ -266,7 +266,7 @@ TEST_F(StockEntryFormTest, StockOutTakesFromTheBatchByItsBarcode)
     EXPECT_EQ(bodyOf("/material/materials/B%2F7/stock-out"), R"({"quantity":2.5,"notes":null,"projectId":null})");
     EXPECT_EQ(shownLabel(checkout->bar(), "barTitle"), "Stock out Transaction");
     EXPECT_EQ(checkout->label()->code(), "B/7");
-    EXPECT_EQ(checkout->quantityText(), "2.5");
+    EXPECT_EQ(checkout->findChild<QLineEdit *>(QStringLiteral("quantityInput"))->text(), "2.5");
     EXPECT_EQ(shownLabel(checkout, "descriptionText"), "No Description");
     QTest::mouseClick(checkout->bar()->findChild<QWidget *>(QStringLiteral("backButton")), Qt::LeftButton);
     ASSERT_TRUE(fixture.waitForRoutes({"/"}));

@@ -15,6 +15,7 @@
 #include "accounting/src/ui/screens/contacts/contacts_screen.h"
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/screens/contacts/contacts_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/completer.h>
@@ -330,9 +331,9 @@ TEST_F(ContactDialogTest, TheTaxHintFollowsTheBooksRegime)
     ASSERT_TRUE(oz::test::waitUntil([&] { return container.read(settingsProvider).value() != nullptr; }, 5000));
     oz::test::runUntilIdle();
     type(dialog->taxNumberField(), QStringLiteral("30000000000003"));
-    EXPECT_EQ(dialog->taxNumberHint(), "Expected a 15-digit VAT number that starts and ends with 3 – fine for foreign contacts");
+    EXPECT_EQ(oz::test::shownLabel(dialog->taxNumberField(), "acFieldHelp"), "Expected a 15-digit VAT number that starts and ends with 3 – fine for foreign contacts");
     type(dialog->taxNumberField(), QStringLiteral("3000-0000 0000 003"));
-    EXPECT_EQ(dialog->taxNumberHint(), "Printed on tax invoices");
+    EXPECT_EQ(oz::test::shownLabel(dialog->taxNumberField(), "acFieldHelp"), "Printed on tax invoices");
 }
 
 class ContactPageTest : public contacts_test::ContactsFixture

@@ -16,7 +16,7 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
+#include <functional>
 
 namespace oz::accounting::documents_test {
 
@@ -108,14 +108,20 @@ protected:
         return body.isEmpty() ? tk::Json() : tk::Json::parse(body.toStdString());
     }
 
-    // Whether `operation` was asked with exactly `body`, whatever was asked after it: a page's
-    // requests travel on separate connections, so one sent earlier may land last.
+    // Whether some request of `operation` had a body `matches` accepts. Requests travel on
+    // connections of their own, so one asked earlier can arrive after it: a wait for what a
+    // later click asks for looks at every body, not at the last one.
+    [[nodiscard]] bool askedWith(const QString &operation, const std::function<bool(const tk::Json &)> &matches) const
+    {
+        for (const oz::test::RecordedRequest &request : books.server.requests())
+            if (request.path == QStringLiteral("/accounting/rpc/") + operation && !request.body.isEmpty() &&
+                matches(tk::Json::parse(request.body.toStdString())))
+                return true;
+        return false;
+    }
     [[nodiscard]] bool askedWith(const QString &operation, const tk::Json &body) const
     {
-        return std::ranges::any_of(books.server.requests(), [&](const oz::test::RecordedRequest &request) {
-            return request.path == QStringLiteral("/accounting/rpc/") + operation && !request.body.isEmpty() &&
-                   tk::Json::parse(request.body.toStdString()) == body;
-        });
+        return askedWith(operation, [&body](const tk::Json &each) { return each == body; });
     }
 
     [[nodiscard]] bool waitForToast(const QString &text) const

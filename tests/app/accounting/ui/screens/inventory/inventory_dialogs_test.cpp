@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/inventory/product_dialog.h"
 #include "accounting/src/ui/screens/inventory/stock_dialog.h"
 #include "accounting/src/ui/screens/inventory/warehouse_dialog.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/screens/inventory/inventory_fixture.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -171,8 +172,8 @@ TEST_F(InventoryDialogsTest, AnEditedWarehouseKeepsItsIdAndSendsItsSwitches)
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->dialog()->title(), "Edit OLD");
     ASSERT_NE(dialog->activeRow(), nullptr);
-    click(dialog->activeRow()->switchView());
-    click(dialog->defaultRow()->switchView());
+    click(kit_test::switchOf(dialog->activeRow()));
+    click(kit_test::switchOf(dialog->defaultRow()));
     click(dialog->saveButton());
     ASSERT_TRUE(waitForToast("Warehouse saved"));
     EXPECT_EQ(lastBody("inventory.saveWarehouse").dump(),

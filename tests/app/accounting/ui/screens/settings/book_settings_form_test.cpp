@@ -7,6 +7,7 @@
 #include "accounting/src/ui/kit/clear_contacts_link.h"
 #include "accounting/src/ui/kit/erase_books_link.h"
 #include "accounting/src/ui/screens/settings/book_settings_rules.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/screens/settings/settings_fixture.h"
 
 #include "accounting/src/providers/settings_providers.h"
@@ -60,7 +61,7 @@ TEST_F(BookSettingsFormTest, ASaveSendsTheWorkingCopyWithTheTypedTextsTrimmed)
     type(QStringLiteral("settingsFooter"), QStringLiteral("\n IBAN AE07 0331 2345 6789 0123 456 \n"));
     type(QStringLiteral("settingsPrefix_invoice"), QStringLiteral(" AS-INV- "));
     pick(QStringLiteral("settingsFrequency"), QStringLiteral("Monthly"));
-    kit_test::click(part<AcSwitchRow>(QStringLiteral("settingsNegativeStock"))->switchView());
+    kit_test::click(kit_test::switchOf(part<AcSwitchRow>(QStringLiteral("settingsNegativeStock"))));
 
     save();
     ASSERT_TRUE(waitForToast(QStringLiteral("Settings saved")));

@@ -143,9 +143,9 @@ TEST_F(TaxCodesTest, EditingKeepsTheTitleItOpenedWithAndAnArchivedCodeCanBeSwitc
     EXPECT_EQ(dialog->dialog()->title(), "Edit S12");
     EXPECT_EQ(dialog->rateField()->text(), "12.5");
     ASSERT_NE(dialog->activeRow(), nullptr);
-    EXPECT_FALSE(dialog->activeRow()->value());
-    kit_test::click(dialog->activeRow()->switchView());
-    EXPECT_TRUE(dialog->activeRow()->value());
+    EXPECT_FALSE(kit_test::switchedOn(dialog->activeRow()));
+    kit_test::click(kit_test::switchOf(dialog->activeRow()));
+    EXPECT_TRUE(kit_test::switchedOn(dialog->activeRow()));
     kit_test::click(dialog->saveButton());
     ASSERT_TRUE(waitForToast("Tax code saved"));
     EXPECT_EQ(lastBody(QStringLiteral("chart.saveTaxCode")),
