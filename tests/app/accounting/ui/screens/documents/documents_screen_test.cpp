@@ -8,6 +8,7 @@
 #include "accounting/src/ui/screens/documents/document_view_screen.h"
 #include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "accounting/src/ui/screens/documents/settlement_actions.h"
+#include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/trade_providers.h"
 #include "tests/app/accounting/ui/screens/documents/documents_fixture.h"
 #include "tests/support/wait_for.h"
@@ -104,6 +105,9 @@ TEST_F(DocumentsScreenTest, TheExportHoldsOnlyTheListedRows)
 {
     DocumentsScreen *screen = open({document("1", DocumentKind::invoice, DocumentStatus::awaitingPayment),
                                     document("2", DocumentKind::invoice, DocumentStatus::draft)});
+    // The export writes the customers' names as the list shows them: once the contacts are in.
+    ASSERT_TRUE(oz::test::waitUntil([this] { return container.read(contactsProvider).value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::runUntilIdle());
     screen->search()->input()->setText(QStringLiteral("n-1"));
     const QString path = QDir(host.documentsPath()).filePath("sales.csv");
     host.setSavePath(path);
