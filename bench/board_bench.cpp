@@ -92,13 +92,14 @@ void ListBoardList(benchmark::State &state)
     board->render(inputs, cache);
     paintNow(window);
     // Over every lane, shown or not: the board is hidden behind the table between the clicks.
-    const auto namesLaidOut = [board] {
-        int names = 0;
+    const auto overLanes = [board](int (oz::KanbanLane::*figure)() const) {
+        int sum = 0;
         for (const TaskStatus stage : oz::enumValues<TaskStatus>())
             if (const oz::KanbanLane *lane = board->lane(stage))
-                names += lane->namesLaidOut();
-        return names;
+                sum += (lane->*figure)();
+        return sum;
     };
+    const auto namesLaidOut = [&overLanes] { return overLanes(&oz::KanbanLane::namesLaidOut); };
     int namesAfterTheFirst = -1; // the first click shows the board, measuring the cards in view
     double longest = 0;
     std::vector<double> boardWall;
@@ -125,6 +126,9 @@ void ListBoardList(benchmark::State &state)
     state.counters["board click median ms"] = percentile(boardWall, 0.5);
     state.counters["board click CPU median ms"] = percentile(boardCpu, 0.5);
     state.counters["names laid out by the clicks after the first"] = namesLaidOut() - namesAfterTheFirst;
+    // Each card in view and around it laid out once, at the width it is painted at.
+    state.counters["names laid out by the first click"] = namesAfterTheFirst;
+    state.counters["cards measured"] = overLanes(&oz::KanbanLane::measuredCards);
     state.counters["aim ms (data in)"] = 30;
 }
 

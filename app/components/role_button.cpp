@@ -45,14 +45,15 @@ bool isFilledRole(ButtonRole role)
 
 } // namespace
 
+ButtonStyle idleStyle(ButtonMetrics (*metrics)(ButtonRole, ButtonSize), ButtonLook (*look)(ButtonRole, ButtonStyle::State),
+                      QColor (*focusRing)(), std::chrono::milliseconds motion)
+{
+    return {.metrics = metrics, .look = look, .focusRing = focusRing, .spinnerSide = 0, .spinnerStroke = 0, .motion = motion};
+}
+
 ButtonStyle instantIconStyle(ButtonMetrics (*metrics)(ButtonRole, ButtonSize), ButtonLook (*look)(ButtonRole, ButtonStyle::State))
 {
-    return {.metrics = metrics,
-            .look = look,
-            .focusRing = [] { return QColor(Qt::transparent); },
-            .spinnerSide = 0,
-            .spinnerStroke = 0,
-            .motion = std::chrono::milliseconds(0)};
+    return idleStyle(metrics, look, [] { return QColor(Qt::transparent); }, std::chrono::milliseconds(0));
 }
 
 RoleButton::RoleButton(const QString &objectName, const QString &label, ButtonRole role, ScreenTheme theme,

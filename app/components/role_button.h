@@ -123,6 +123,12 @@ struct ButtonStyle {
     Qt::CursorShape disabledCursor = Qt::ArrowCursor;
 };
 
+// The look of a control of the application that is never busy (a dialog's "Cancel", a bar's
+// icon): its sizes, paints and focus ring, easing over `motion`; no spinner.
+[[nodiscard]] ButtonStyle idleStyle(ButtonMetrics (*metrics)(ButtonRole role, ButtonSize size),
+                                    ButtonLook (*look)(ButtonRole role, ButtonStyle::State state), QColor (*focusRing)(),
+                                    std::chrono::milliseconds motion);
+
 // The look of an icon control of the application that changes at once and draws no focus ring
 // (a toolbar's bin, a sheet's close chevron; one may light for the keyboard's focus instead):
 // its sizes and paints, no spinner.

@@ -3,54 +3,55 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
-#include <QPainter>
+#include <QFontMetrics>
+
+#include <chrono>
 
 namespace oz {
 namespace {
 
-QFont labelFont()
+// The label's line and ten points above and below it.
+ButtonMetrics ghostMetrics(ButtonRole, ButtonSize)
 {
-    return AppFonts::ui(13, 500);
+    const QFont font = AppFonts::ui(13, 500);
+    return {QFontMetrics(font).height() + 2 * space::k10, radius::k8, space::k16, 0, 0, font};
+}
+
+ButtonLook ghostLook(ButtonRole, ButtonStyle::State state)
+{
+    const QColor hover = state.theme(colours::kSurfaceMuted);
+    ButtonLook look;
+    look.fill = state.hovered || state.pressed ? hover : faded(hover, 0);
+    look.frame = state.theme(state.focused ? colours::kPrimary : colours::kBorder);
+    look.ink = state.theme(colours::kInkMuted);
+    look.iconInk = look.ink;
+    return look;
+}
+
+// The outline shows the focus.
+QColor noRing()
+{
+    return Qt::transparent;
+}
+
+const ButtonStyle &ghostStyle()
+{
+    static const ButtonStyle style = idleStyle(&ghostMetrics, &ghostLook, &noRing, std::chrono::milliseconds(120));
+    return style;
 }
 
 } // namespace
 
-DialogGhostButton::DialogGhostButton(const QString &label, std::function<void()> onTap, ScreenTheme theme,
-                                     QWidget *parent)
-    : QAbstractButton(parent)
-    , m_theme(std::move(theme))
-    , m_hover(this)
-    , m_fill(this, std::chrono::milliseconds(120))
+RoleButton *dialogGhostButton(const QString &label, std::function<void()> onTap, ScreenTheme theme, QWidget *parent)
 {
-    setObjectName(QStringLiteral("dialogGhostButton"));
-    setText(label);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] {
+    auto *button = new RoleButton(QStringLiteral("dialogGhostButton"), label, ButtonRole::quiet, std::move(theme), parent);
+    button->setStyle(&ghostStyle());
+    button->setFullWidth(true);
+    QObject::connect(button, &QAbstractButton::clicked, button, [onTap = std::move(onTap)] {
         if (onTap)
             onTap();
     });
-}
-
-QSize DialogGhostButton::sizeHint() const
-{
-    const QFontMetrics metrics(labelFont());
-    return {metrics.horizontalAdvance(text()) + 32, metrics.height() + 20};
-}
-
-void DialogGhostButton::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QColor hover = m_theme(colours::kSurfaceMuted);
-    painter.setPen(QPen(hasFocus() ? m_theme(colours::kPrimary) : m_theme(colours::kBorder), hasFocus() ? 1.5 : 1));
-    painter.setBrush(m_fill.follow(m_hover.isOn() || isDown() ? hover : faded(hover, 0)));
-    painter.drawRoundedRect(frame, 8, 8);
-    painter.setFont(labelFont());
-    painter.setPen(m_theme(colours::kInkMuted));
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    return button;
 }
 
 } // namespace oz

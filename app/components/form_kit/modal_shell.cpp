@@ -191,7 +191,7 @@ QWidget *ModalShell::buildFooter()
 {
     std::vector<QWidget *> actions = std::move(m_params.actions);
     if (!m_params.submitLabel.isEmpty()) {
-        auto *cancel = new DialogGhostButton(QStringLiteral("Cancel"), [this] { close(); }, m_theme);
+        auto *cancel = dialogGhostButton(QStringLiteral("Cancel"), [this] { close(); }, m_theme);
         cancel->setObjectName(QStringLiteral("cancelButton"));
         cancel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         cancel->setFixedSize(cancel->sizeHint().width() + space::k8, 38);

@@ -9,7 +9,6 @@
 
 namespace oz {
 
-class DialogGhostButton;
 class RoleButton;
 class TemplateDownloadStrip;
 
@@ -22,12 +21,12 @@ public:
     CsvImportDialog(std::optional<QString> templateUrl, ScreenTheme theme, QWidget *parent = nullptr);
 
     [[nodiscard]] RoleButton *chooseButton() const { return m_choose; }
-    [[nodiscard]] DialogGhostButton *cancelButton() const { return m_cancel; }
+    [[nodiscard]] RoleButton *cancelButton() const { return m_cancel; }
     [[nodiscard]] TemplateDownloadStrip *templateStrip() const { return m_strip; }
 
 private:
     RoleButton *m_choose;
-    DialogGhostButton *m_cancel;
+    RoleButton *m_cancel;
     TemplateDownloadStrip *m_strip = nullptr;
 };
 

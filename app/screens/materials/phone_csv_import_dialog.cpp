@@ -60,7 +60,7 @@ QWidget *phoneCsvRequirementRow(const QString &column, const QString &requiremen
 PhoneCsvImportDialog::PhoneCsvImportDialog(ScreenTheme theme, QWidget *parent)
     : CsvDialogCard(QStringLiteral("phoneCsvImportDialog"), kWidth, std::move(theme), parent)
     , m_choose(new RoleButton(QStringLiteral("chooseFileButton"), QStringLiteral("Choose File"), ButtonRole::primary, m_theme))
-    , m_cancel(new DialogGhostButton(QStringLiteral("Cancel"), [this] { emit dismissed(); }, m_theme))
+    , m_cancel(dialogGhostButton(QStringLiteral("Cancel"), [this] { emit dismissed(); }, m_theme))
 {
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_choose->setButtonSize(ButtonSize::medium);

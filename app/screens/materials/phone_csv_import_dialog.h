@@ -7,7 +7,6 @@
 
 namespace oz {
 
-class DialogGhostButton;
 class RoleButton;
 
 class PhoneCsvImportDialog final : public CsvDialogCard
@@ -19,11 +18,11 @@ public:
     explicit PhoneCsvImportDialog(ScreenTheme theme, QWidget *parent = nullptr);
 
     [[nodiscard]] RoleButton *chooseButton() const { return m_choose; }
-    [[nodiscard]] DialogGhostButton *cancelButton() const { return m_cancel; }
+    [[nodiscard]] RoleButton *cancelButton() const { return m_cancel; }
 
 private:
     RoleButton *m_choose;
-    DialogGhostButton *m_cancel;
+    RoleButton *m_cancel;
 };
 
 } // namespace oz

@@ -18,7 +18,6 @@ class QVBoxLayout;
 namespace oz {
 
 class DialogCloseButton;
-class DialogGhostButton;
 class RoleButton;
 
 class StockDialogShell : public QWidget
@@ -40,7 +39,7 @@ public:
     };
 
     [[nodiscard]] RoleButton *confirmButton() const { return m_confirm; }
-    [[nodiscard]] DialogGhostButton *cancelButton() const { return m_cancel; }
+    [[nodiscard]] RoleButton *cancelButton() const { return m_cancel; }
     [[nodiscard]] DialogCloseButton *closeButton() const { return m_close; }
     [[nodiscard]] bool isBusy() const { return m_busy; }
     [[nodiscard]] QSize sizeHint() const override;
@@ -75,7 +74,7 @@ private:
     Look m_look;
     bool m_busy = false;
     DialogCloseButton *m_close;
-    DialogGhostButton *m_cancel;
+    RoleButton *m_cancel;
     RoleButton *m_confirm;
     QVBoxLayout *m_fields;
 };

@@ -131,7 +131,7 @@ QWidget *StockEntryScreen::buildScanNote()
                       1);
     row->addWidget(box, 1);
 
-    auto *scan = new StockScanButton(QStringLiteral("scanInButton"), QStringLiteral("Scan a material's barcode"), m_theme);
+    auto *scan = stockScanButton(QStringLiteral("scanInButton"), QStringLiteral("Scan a material's barcode"), m_theme);
     connect(scan, &QAbstractButton::clicked, this, [this] { openScanner(true); });
     m_scanIn = scan;
     row->addWidget(scan, 0, Qt::AlignVCenter);

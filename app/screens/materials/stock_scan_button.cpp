@@ -1,35 +1,44 @@
 #include "screens/materials/stock_scan_button.h"
 
-#include "components/app_icon.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/materials/stock_icons.h"
 
-#include <QPainter>
-
 namespace oz {
+namespace {
 
-StockScanButton::StockScanButton(const QString &objectName, const QString &toolTip, ScreenTheme theme, QWidget *parent)
-    : QAbstractButton(parent)
-    , m_theme(std::move(theme))
-    , m_hover(this)
+constexpr int kViewfinderSide = 30;
+
+ButtonMetrics stockScanMetrics(ButtonRole, ButtonSize)
 {
-    setObjectName(objectName);
-    setToolTip(toolTip);
-    setAccessibleName(toolTip);
-    setCursor(Qt::PointingHandCursor);
-    setFixedSize(kSide, kSide);
+    return {kStockScanButtonSide, radius::k12, 0, kViewfinderSide, 0, QFont()};
 }
 
-void StockScanButton::paintEvent(QPaintEvent *)
+ButtonLook stockScanLook(ButtonRole, ButtonStyle::State state)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_theme(m_hover.isOn() || isDown() ? colours::kPrimaryHover : colours::kPrimary));
-    painter.drawRoundedRect(QRectF(rect()), radius::k12, radius::k12);
-    const qreal icon = 30;
-    paintLineDrawing(painter, stockIcons::kBarcodeScan, QRectF((width() - icon) / 2, (height() - icon) / 2, icon, icon),
-                     QColor::fromRgba(colours::kOnPrimary));
+    ButtonLook look;
+    look.fill = state.theme(state.hovered || state.pressed ? colours::kPrimaryHover : colours::kPrimary);
+    look.ink = QColor::fromRgba(colours::kOnPrimary);
+    look.iconInk = look.ink;
+    return look;
+}
+
+const ButtonStyle &stockScanStyle()
+{
+    static const ButtonStyle style = instantIconStyle(&stockScanMetrics, &stockScanLook);
+    return style;
+}
+
+} // namespace
+
+RoleButton *stockScanButton(const QString &objectName, const QString &toolTip, ScreenTheme theme, QWidget *parent)
+{
+    auto *button = new RoleButton(objectName, QString(), ButtonRole::primary, std::move(theme), parent);
+    button->setStyle(&stockScanStyle());
+    button->setKitIcon(LineDrawing{stockIcons::kBarcodeScan});
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    button->setFixedSize(kStockScanButtonSide, kStockScanButtonSide);
+    return button;
 }
 
 } // namespace oz

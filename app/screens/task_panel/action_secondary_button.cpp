@@ -35,14 +35,7 @@ QColor secondaryFocusRing()
 
 const ButtonStyle &secondaryStyle()
 {
-    static const ButtonStyle style{
-        .metrics = &secondaryMetrics,
-        .look = &secondaryLook,
-        .focusRing = &secondaryFocusRing,
-        .spinnerSide = 0,
-        .spinnerStroke = 0,
-        .motion = std::chrono::milliseconds(120),
-    };
+    static const ButtonStyle style = idleStyle(&secondaryMetrics, &secondaryLook, &secondaryFocusRing, std::chrono::milliseconds(120));
     return style;
 }
 

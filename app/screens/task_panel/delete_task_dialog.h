@@ -21,7 +21,6 @@
 namespace oz {
 
 class DialogCloseButton;
-class DialogGhostButton;
 class RoleButton;
 
 class DeleteTaskDialog final : public QWidget
@@ -42,7 +41,7 @@ public:
     void closeWith(bool result);
 
     [[nodiscard]] DialogCloseButton *closeButton() const { return m_close; }
-    [[nodiscard]] DialogGhostButton *cancelButton() const { return m_cancel; }
+    [[nodiscard]] RoleButton *cancelButton() const { return m_cancel; }
     [[nodiscard]] RoleButton *deleteButton() const { return m_confirm; }
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -57,7 +56,7 @@ private:
     std::function<void()> m_onDeleted;
     ScreenTheme m_theme;
     DialogCloseButton *m_close;
-    DialogGhostButton *m_cancel;
+    RoleButton *m_cancel;
     RoleButton *m_confirm;
     QVariantAnimation m_spin;
     bool m_deleting = false;

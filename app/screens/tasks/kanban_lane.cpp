@@ -19,9 +19,11 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <array>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -88,14 +90,32 @@ public:
 
     [[nodiscard]] int cardHeight(int position) const { return heightOf(m_lane->taskAt(position)); }
 
-    // The card's height, its text measured once; a placeholder's for no task.
-    [[nodiscard]] int heightOf(const TaskRow &task) const { return height(task, true); }
+    // The card's height at the width the cards take, its text measured once; a placeholder's for no task.
+    [[nodiscard]] int heightOf(const TaskRow &task) const { return height(task, m_lane->cardWidth(), true); }
+
+    // The card's height at `width`, measured.
+    [[nodiscard]] int heightAt(int position, int width) const { return height(m_lane->taskAt(position), width, true); }
+
+    // The least height the card at `position` takes at any width, its text not measured.
+    [[nodiscard]] int shortestHeight(int position) const
+    {
+        const TaskRow task = m_lane->taskAt(position);
+        return task ? TaskCard::shortestHeight(*task, bool(m_lane->projectOf(*task))) : kShimmerHeight;
+    }
 
     // The height the layout gives a card: measured once the card came into view, else a guess,
     // so that a lane of thousands lays out without measuring every name.
-    [[nodiscard]] int knownHeightOf(const TaskRow &task) const { return height(task, false); }
+    [[nodiscard]] int knownHeightOf(const TaskRow &task) const { return height(task, m_lane->cardWidth(), false); }
 
-    [[nodiscard]] bool isMeasured(const TaskRow &task) const { return task && m_heights.contains(task.get()); }
+    // Whether the card's height is measured at the width the cards take.
+    [[nodiscard]] bool isMeasured(const TaskRow &task) const
+    {
+        if (!task)
+            return false;
+        const int width = m_lane->cardWidth();
+        const auto found = m_heights.find(task.get());
+        return found != m_heights.end() && found->second.at[slotOf(width)].width == width;
+    }
 
     // Measures the cards from `first` to `last`; whether any measured otherwise than the layout has it.
     [[nodiscard]] bool measure(int first, int last) const
@@ -112,6 +132,8 @@ public:
     }
 
     [[nodiscard]] int measuredCount() const { return int(m_heights.size()); }
+    // Heights measured since the lane was made, for knowing whether the layout's guesses still hold.
+    [[nodiscard]] int measurements() const { return m_measurements; }
 
     void forget(const TaskRow &task)
     {
@@ -136,7 +158,8 @@ public:
     {
         const int position = index.row();
         const int top = option.rect.top() + (position == 0 ? kBodyInset : 0);
-        const QRectF card(option.rect.left() + kBodyInset, top, option.rect.width() - 2 * kBodyInset, cardHeight(position));
+        // At the width it was measured at, which leaves the scroll bar its room.
+        const QRectF card(option.rect.left() + kBodyInset, top, m_lane->cardWidth(), cardHeight(position));
         const TaskRow task = m_lane->taskAt(position);
         const ScreenTheme &theme = m_lane->m_theme;
         if (!task) {
@@ -154,20 +177,28 @@ public:
     [[nodiscard]] int namesLaidOut() const { return m_namesLaidOut; }
 
 private:
-    [[nodiscard]] int height(const TaskRow &task, bool measuring) const
+    [[nodiscard]] int height(const TaskRow &task, int width, bool measuring) const
     {
         if (!task)
             return kShimmerHeight;
         const bool hasProject = bool(m_lane->projectOf(*task));
-        if (const auto found = m_heights.find(task.get()); found != m_heights.end() && found->second.hasProject == hasProject)
-            return found->second.height;
+        const auto found = m_heights.find(task.get());
+        if (found != m_heights.end() && found->second.hasProject == hasProject && found->second.at[slotOf(width)].width == width)
+            return found->second.at[slotOf(width)].height;
         if (!measuring)
-            return TaskCard::estimatedHeight(*task, hasProject, m_lane->cardWidth());
+            return TaskCard::estimatedHeight(*task, hasProject, width);
         const TaskCardLook look = TaskCard::look(*task, m_lane->inputs().members, tk::Clock::current().now());
-        const int height = TaskCard::height(*task, nameOf(task, m_lane->cardWidth()), look, hasProject);
-        m_heights[task.get()] = {task, hasProject, height};
+        const int height = TaskCard::height(*task, nameOf(task, width), look, hasProject);
+        Height &kept = m_heights[task.get()];
+        if (kept.hasProject != hasProject || !kept.task)
+            kept = {task, hasProject, {}};
+        kept.at[slotOf(width)] = {width, height};
+        ++m_measurements;
         return height;
     }
+
+    // Where a height at `width` is kept: the lane's full width, or the width beside the scroll bar.
+    [[nodiscard]] std::size_t slotOf(int width) const { return width == m_lane->fullCardWidth() ? 0 : 1; }
 
     // The task's name laid out at `width`: once, then again only at another width.
     [[nodiscard]] const TaskCardName &nameOf(const TaskRow &task, int width) const
@@ -184,10 +215,16 @@ private:
         return *kept.name;
     }
 
+    struct Measured {
+        int width = -1;
+        int height = 0;
+    };
+    // A card's height at the lane's full width, which decides whether the cards scroll, and
+    // beside the scroll bar, where they are painted when they do: each measured once.
     struct Height {
         TaskRow task; // keeps the record, and so its address, while its height is remembered
         bool hasProject = false;
-        int height = 0;
+        std::array<Measured, 2> at;
     };
 
     struct Name {
@@ -202,6 +239,7 @@ private:
     mutable std::unordered_map<const Task *, Height> m_heights;
     mutable std::unordered_map<const Task *, Name> m_names;
     mutable int m_namesLaidOut = 0;
+    mutable int m_measurements = 0;
 };
 
 class KanbanLane::View final : public QListView
@@ -215,6 +253,8 @@ public:
         setSelectionMode(QAbstractItemView::NoSelection);
         setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The lane says whether its cards scroll (KanbanLane::fitBody), and so how wide they are.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         viewport()->setCursor(Qt::PointingHandCursor);
         viewport()->setAutoFillBackground(false);
     }
@@ -292,7 +332,19 @@ int KanbanLane::namesLaidOut() const
 
 int KanbanLane::cardWidth() const
 {
+    return fullCardWidth() - (m_scrolls ? scrollBarRoom() : 0);
+}
+
+int KanbanLane::fullCardWidth() const
+{
     return m_inputs.fill ? std::max(0, width() - 2 * kBodyInset) : kColumnCardWidth;
+}
+
+int KanbanLane::scrollBarRoom() const
+{
+    const QScrollBar *bar = m_view->verticalScrollBar();
+    // A style whose scroll bars float over the content leaves the cards their width.
+    return bar->style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar) ? 0 : bar->sizeHint().width();
 }
 
 void KanbanLane::applyFill(bool fill)
@@ -336,7 +388,7 @@ void KanbanLane::render(const KanbanLaneInputs &inputs, TaskLane::Ptr lane)
     if (resized || looks || otherProjects) {
         // Loaded cards take their own heights.
         m_view->doItemsLayout();
-        fitHeight();
+        fitBody();
         settleRowsInView();
     }
     if (looks)
@@ -350,33 +402,59 @@ void KanbanLane::setAvailableHeight(int height)
     if (height == m_available)
         return;
     m_available = height;
-    fitHeight();
+    fitBody();
 }
 
-void KanbanLane::fitHeight()
+void KanbanLane::fitBody()
 {
-    // A page's lane takes its page's height.
+    // A page's lane takes its page's height; a column grows with its cards up to the board's room.
+    const int room = std::max(0, (m_inputs.fill ? height() : m_available) - kHeaderHeight - 1);
+    const bool cards = !m_inputs.loading && m_inputs.count > 0;
+    const int measured = m_delegate->measurements();
+    setScrolls(cards && overflows(room));
+    // Cards that fit were measured at the width they are painted at: the layout takes their heights.
+    if (!m_scrolls && m_delegate->measurements() != measured)
+        m_view->doItemsLayout();
     if (m_inputs.fill)
         return;
-    const int room = std::max(0, m_available - kHeaderHeight - 1);
-    int body = 0;
-    bool moved = false; // a card measured otherwise than its guess
+    int body = room;
     if (m_inputs.loading) {
         body = kBodyInset + kShimmerHeight + kCardGap + kShimmerHeight + kBodyInset;
     } else if (m_inputs.count == 0) {
         body = kEmptyHeight;
-    } else {
-        // Only as far as the room, the cards measured: a lane of thousands stops summing once it is full.
-        for (int position = 0; position < m_inputs.count && body <= room; ++position) {
-            moved = m_delegate->measure(position, position) || moved;
+    } else if (!m_scrolls) {
+        // Every card measured, as they were at this width to know they fit.
+        body = 0;
+        for (int position = 0; position < m_inputs.count; ++position)
             body += m_delegate->cardHeight(position) + m_delegate->rowExtras(position);
-        }
-        body = std::min(body, room);
     }
     setFixedHeight(kHeaderHeight + 1 + body);
     m_view->setGeometry(0, kHeaderHeight + 1, width(), body);
-    if (moved)
-        m_view->doItemsLayout();
+}
+
+bool KanbanLane::overflows(int room) const
+{
+    // A lane whose cards at their shortest overflow needs no text measured; this stops summing
+    // once the room is full, however long the lane.
+    int shortest = 0;
+    for (int position = 0; position < m_inputs.count && shortest <= room; ++position)
+        shortest += m_delegate->shortestHeight(position) + m_delegate->rowExtras(position);
+    if (shortest > room)
+        return true;
+    int body = 0;
+    for (int position = 0; position < m_inputs.count && body <= room; ++position)
+        body += m_delegate->heightAt(position, fullCardWidth()) + m_delegate->rowExtras(position);
+    return body > room;
+}
+
+void KanbanLane::setScrolls(bool scrolls)
+{
+    if (scrolls == m_scrolls)
+        return;
+    m_scrolls = scrolls;
+    m_view->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // The cards take the other width, and the heights measured at it.
+    m_view->doItemsLayout();
 }
 
 void KanbanLane::settleRowsInView()
@@ -404,12 +482,15 @@ void KanbanLane::settleRowsInView()
 void KanbanLane::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_inputs.fill && event->size().width() != event->oldSize().width()) {
-        // Cards wrap their names at the page's new width.
-        m_delegate->forgetHeights();
-        m_view->doItemsLayout();
-    }
     m_view->setGeometry(0, kHeaderHeight + 1, width(), height() - kHeaderHeight - 1);
+    if (!m_inputs.fill)
+        return;
+    // A page's cards may scroll at its new height; at its new width they wrap their names anew
+    // (laid out already when they took to scrolling or stopped).
+    const bool scrolled = m_scrolls;
+    fitBody();
+    if (m_scrolls == scrolled && event->size().width() != event->oldSize().width())
+        m_view->doItemsLayout();
 }
 
 void KanbanLane::paintEvent(QPaintEvent *)

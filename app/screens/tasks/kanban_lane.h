@@ -67,7 +67,8 @@ public:
     [[nodiscard]] TaskRow taskAt(int position) const;
     // The project a card names: the task's own among the projects, else none.
     [[nodiscard]] ProjectRow projectOf(const Task &task) const;
-    // How wide its cards are: the column's, or the page's less the insets.
+    // How wide its cards are: the column's, or the page's less the insets, and less the scroll
+    // bar's room when they scroll.
     [[nodiscard]] int cardWidth() const;
     // Frames painted of the lane and its cards, for the benches and tests.
     [[nodiscard]] int paintCount() const { return m_paints; }
@@ -85,7 +86,16 @@ private:
     class Delegate;
     class View;
 
-    void fitHeight();
+    // Decides whether the cards scroll and, for a column, its height: they scroll when at their
+    // full width they overflow the room, a rule the width the scroll bar then leaves them cannot
+    // feed back into (beside it they are narrower, so no shorter). A card is measured and painted
+    // at the one width that follows.
+    void fitBody();
+    [[nodiscard]] bool overflows(int room) const;
+    void setScrolls(bool scrolls);
+    // The cards' width with no scroll bar beside them.
+    [[nodiscard]] int fullCardWidth() const;
+    [[nodiscard]] int scrollBarRoom() const;
     // Measures the cards in view that the layout placed by a guessed height, and lays the lane
     // out again when one measured otherwise.
     void settleRowsInView();
@@ -96,6 +106,7 @@ private:
     KanbanLaneInputs m_inputs;
     TaskLane::Ptr m_lane;
     int m_available = 0;
+    bool m_scrolls = false;
     int m_paints = 0;
     Model *m_model;
     Delegate *m_delegate;

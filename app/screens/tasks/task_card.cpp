@@ -10,6 +10,8 @@
 #include "screens/tasks/board_icons.h"
 #include "screens/tasks/task_list_icons.h"
 
+#include <toolkit/layout/painted_text_probe.h>
+
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -218,6 +220,11 @@ int TaskCard::estimatedHeight(const Task &task, bool hasProject, int width)
     return heightFor(task, std::max(1, int((task.name.size() + perLine - 1) / perLine)), hasProject, false);
 }
 
+int TaskCard::shortestHeight(const Task &task, bool hasProject)
+{
+    return heightFor(task, 1, hasProject, false);
+}
+
 QRectF TaskCard::stripRect(const QRectF &card, qreal strip)
 {
     const qreal inset = 2 * strip;
@@ -261,6 +268,9 @@ void TaskCard::paint(QPainter &painter, const QRectF &card, const Task &task, co
     // The name, wrapped.
     painter.setPen(theme(look.struck ? 0xFF64748B : 0xFF0F172A));
     name.draw(painter, QPointF(left, y));
+    // The room the name wrapped in, which a card of another width than the layout's would miss.
+    const QRectF nameRoom(left, y, nameWidth(name.width()), name.lines() * kNameLineHeight);
+    tk::PaintedTextProbe::report(painter, nameRoom, task.name, task.name, tk::PaintedTextProbe::Cut::notAsked);
     y += name.lines() * kNameLineHeight;
 
     if (project) {
@@ -271,8 +281,10 @@ void TaskCard::paint(QPainter &painter, const QRectF &card, const Task &task, co
         const QFont font = AppFonts::ui(11.5, 500);
         painter.setFont(font);
         painter.setPen(theme(0xFF94A3B8));
-        painter.drawText(QRectF(left + 11, y, width - 11, kProjectLine), Qt::AlignVCenter | Qt::AlignLeft,
-                         QFontMetricsF(font).elidedText(project->name, Qt::ElideRight, width - 11));
+        const QRectF projectRoom(left + 11, y, width - 11, kProjectLine);
+        const QString shown = QFontMetricsF(font).elidedText(project->name, Qt::ElideRight, projectRoom.width());
+        painter.drawText(projectRoom, Qt::AlignVCenter | Qt::AlignLeft, shown);
+        tk::PaintedTextProbe::report(painter, projectRoom, project->name, shown, tk::PaintedTextProbe::Cut::asked);
         y += kProjectLine;
     }
 

@@ -88,6 +88,9 @@ public:
     // A guess at that height without measuring the text: the name's lines from its length at
     // the font's average letter, the due date on the meta line.
     [[nodiscard]] static int estimatedHeight(const Task &task, bool hasProject, int width);
+    // The least height the card takes at any width: its name on one line, the due date on the
+    // meta line.
+    [[nodiscard]] static int shortestHeight(const Task &task, bool hasProject);
     // The frame's border width and the strip's rectangle for a motion: what selection changes.
     [[nodiscard]] static qreal borderWidth(qreal selected) { return 1 + 0.5 * selected; }
     [[nodiscard]] static QRectF stripRect(const QRectF &card, qreal strip);

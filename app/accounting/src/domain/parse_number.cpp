@@ -20,4 +20,9 @@ std::optional<double> parseNumber(const QString &text)
     return number;
 }
 
+double quotedQuantity(const QString &quantityText)
+{
+    return parseNumber(quantityText).value_or(1);
+}
+
 } // namespace oz::accounting

@@ -17,7 +17,7 @@ QColor ibh(QRgb rgb) { return QColor::fromRgba(rgb); }
 } // namespace
 
 InboxHeader::InboxHeader(std::function<void()> onRefresh, QWidget *parent)
-    : QWidget(parent), m_refresh(new InboxHeaderButton(dashIcons::kRefresh, QStringLiteral("Check for new"), this))
+    : QWidget(parent), m_refresh(inboxHeaderButton(dashIcons::kRefresh, QStringLiteral("Check for new"), this))
 {
     setObjectName(QStringLiteral("inboxHeader"));
     setFixedHeight(60);
@@ -36,7 +36,7 @@ void InboxHeader::setUnseenCount(int count)
     update();
 }
 
-void InboxHeader::resizeEvent(QResizeEvent *) { m_refresh->move(width() - 20 - 30, 15); }
+void InboxHeader::resizeEvent(QResizeEvent *) { m_refresh->move(width() - 20 - kInboxHeaderButtonSide, 15); }
 
 void InboxHeader::paintEvent(QPaintEvent *)
 {

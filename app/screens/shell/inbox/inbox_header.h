@@ -7,7 +7,7 @@
 
 namespace oz {
 
-class InboxHeaderButton;
+class RoleButton;
 
 class InboxHeader final : public QWidget
 {
@@ -17,14 +17,14 @@ public:
 
     void setUnseenCount(int count);
     [[nodiscard]] int unseenCount() const { return m_unseen; }
-    [[nodiscard]] InboxHeaderButton *refreshButton() const { return m_refresh; }
+    [[nodiscard]] RoleButton *refreshButton() const { return m_refresh; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    InboxHeaderButton *m_refresh;
+    RoleButton *m_refresh;
     int m_unseen = 0;
 };
 

@@ -1,50 +1,53 @@
 #include "screens/shell/inbox/inbox_header_button.h"
 
-#include "components/app_icon.h"
-#include "components/form_kit/colour_transition.h"
-#include "components/screen_theme.h"
 #include "core/theme/theme_tokens.h"
 
-#include <QPainter>
+#include <chrono>
 
 namespace oz {
+namespace {
 
-InboxHeaderButton::InboxHeaderButton(const char *icon, const QString &tooltip, QWidget *parent)
-    : QAbstractButton(parent), m_icon(icon), m_fill(new ColourTransition(this, std::chrono::milliseconds(kHoverMs))),
-      m_ink(new ColourTransition(this, std::chrono::milliseconds(kHoverMs)))
+constexpr int kInboxIconSide = 16;
+
+ButtonMetrics inboxHeaderMetrics(ButtonRole, ButtonSize)
 {
-    setToolTip(tooltip);
-    setAccessibleName(tooltip);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-    setFixedSize(30, 30);
+    return {kInboxHeaderButtonSide, radius::k8, 0, kInboxIconSide, 0, QFont()};
 }
 
-void InboxHeaderButton::enterEvent(QEnterEvent *event)
+// Untoned: the inbox's own colours.
+ButtonLook inboxHeaderLook(ButtonRole, ButtonStyle::State state)
 {
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void InboxHeaderButton::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
-void InboxHeaderButton::paintEvent(QPaintEvent *)
-{
-    // The inbox keeps its colours in both looks.
     const QColor muted = QColor::fromRgba(colours::kSurfaceMuted);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(hasFocus() ? QPen(QColor::fromRgba(colours::kPrimary), 1.5) : Qt::NoPen);
-    painter.setBrush(m_fill->follow(m_hovered ? muted : faded(muted, 0)));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
-    paintLineDrawing(painter, m_icon, QRectF(7, 7, 16, 16),
-                     m_ink->follow(QColor::fromRgba(m_hovered ? colours::kInkSoft : colours::kInkFaint)));
+    ButtonLook look;
+    look.fill = state.hovered ? muted : faded(muted, 0);
+    look.ink = QColor::fromRgba(state.hovered ? colours::kInkSoft : colours::kInkFaint);
+    look.iconInk = look.ink;
+    return look;
+}
+
+QColor inboxHeaderFocusRing()
+{
+    return QColor::fromRgba(colours::kPrimary);
+}
+
+const ButtonStyle &inboxHeaderStyle()
+{
+    static const ButtonStyle style = idleStyle(&inboxHeaderMetrics, &inboxHeaderLook, &inboxHeaderFocusRing, std::chrono::milliseconds(120));
+    return style;
+}
+
+} // namespace
+
+RoleButton *inboxHeaderButton(const char *icon, const QString &tooltip, QWidget *parent)
+{
+    auto *button = new RoleButton(QString(), QString(), ButtonRole::ghost, ScreenTheme(), parent);
+    button->setStyle(&inboxHeaderStyle());
+    button->setKitIcon(LineDrawing{icon});
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setFixedSize(kInboxHeaderButtonSide, kInboxHeaderButtonSide);
+    return button;
 }
 
 } // namespace oz

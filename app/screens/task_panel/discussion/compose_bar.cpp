@@ -21,7 +21,7 @@ constexpr int kComposeFieldPadding = 8;
 } // namespace
 
 ComposeBar::ComposeBar(std::function<void()> send, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_theme(std::move(theme)), m_field(new QPlainTextEdit), m_send(new SendButton(m_theme))
+    : QWidget(parent), m_theme(std::move(theme)), m_field(new QPlainTextEdit), m_send(discussionSendButton(m_theme))
 {
     setObjectName(QStringLiteral("composeBar"));
     m_field->setObjectName(QStringLiteral("composeField"));
@@ -71,7 +71,7 @@ void ComposeBar::setText(const QString &text)
 void ComposeBar::setSending(bool sending)
 {
     m_sending = sending;
-    m_send->render(m_hasText, m_sending);
+    showSendState(m_send, m_hasText, m_sending);
 }
 
 void ComposeBar::onTextChanged()
@@ -82,7 +82,7 @@ void ComposeBar::onTextChanged()
     if (hasText == m_hasText)
         return;
     m_hasText = hasText;
-    m_send->render(m_hasText, m_sending);
+    showSendState(m_send, m_hasText, m_sending);
 }
 
 void ComposeBar::fitField()
@@ -94,7 +94,7 @@ void ComposeBar::fitField()
         lines += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
     lines = std::clamp(lines, 1, kMaxLines);
     const int height = lines * metrics.lineSpacing() + 2 * kComposeFieldPadding + 2 + 2;
-    m_field->setFixedHeight(std::max(height, SendButton::kSide));
+    m_field->setFixedHeight(std::max(height, kSendButtonSide));
 }
 
 void ComposeBar::paintEvent(QPaintEvent *)

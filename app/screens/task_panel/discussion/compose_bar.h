@@ -13,7 +13,7 @@ class QPlainTextEdit;
 
 namespace oz {
 
-class SendButton;
+class RoleButton;
 
 class ComposeBar final : public QWidget
 {
@@ -31,7 +31,7 @@ public:
     [[nodiscard]] bool isSending() const { return m_sending; }
 
     [[nodiscard]] QPlainTextEdit *field() const { return m_field; }
-    [[nodiscard]] SendButton *sendButton() const { return m_send; }
+    [[nodiscard]] RoleButton *sendButton() const { return m_send; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,7 +42,7 @@ private:
 
     ScreenTheme m_theme;
     QPlainTextEdit *m_field;
-    SendButton *m_send;
+    RoleButton *m_send;
     bool m_hasText = false;
     bool m_sending = false;
 };

@@ -4,13 +4,16 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 
 namespace oz {
 namespace {
 
-// A paper plane pointing right, on a 24-point grid.
-QPainterPath sendPlane()
+constexpr int kPlaneSide = 18;
+constexpr int kSendSpinnerSide = 16;
+constexpr qreal kSendSpinnerStroke = 2;
+
+// A paper plane pointing right, filled, on a 24-point grid.
+void paintSendPlane(QPainter &painter, int, const QRectF &bounds, const QColor &colour)
 {
     QPainterPath plane;
     plane.moveTo(3, 3.5);
@@ -18,81 +21,74 @@ QPainterPath sendPlane()
     plane.lineTo(3, 20.5);
     plane.lineTo(6, 12);
     plane.closeSubpath();
-    return plane;
+    painter.save();
+    painter.translate(bounds.topLeft());
+    painter.scale(bounds.width() / 24.0, bounds.height() / 24.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPath(plane);
+    painter.restore();
+}
+
+ButtonMetrics sendMetrics(ButtonRole, ButtonSize)
+{
+    return {kSendButtonSide, radius::k8, 0, kPlaneSide, 0, QFont()};
+}
+
+ButtonLook sendLook(ButtonRole, ButtonStyle::State state)
+{
+    const bool live = state.enabled || state.busy;
+    ButtonLook look;
+    look.fill = !live ? state.theme(colours::kSurfaceMuted) : state.theme(state.hovered ? colours::kPrimaryHover : colours::kPrimary);
+    look.ink = live ? QColor::fromRgba(colours::kOnPrimary) : state.theme(colours::kInkFaint);
+    look.iconInk = look.ink;
+    return look;
+}
+
+// White inside the blue.
+QColor sendFocusRing()
+{
+    return faded(QColor::fromRgba(colours::kOnPrimary), 0.7);
+}
+
+const ButtonStyle &sendStyle()
+{
+    static const ButtonStyle style{
+        .metrics = &sendMetrics,
+        .look = &sendLook,
+        .focusRing = &sendFocusRing,
+        .spinnerSide = kSendSpinnerSide,
+        .spinnerStroke = kSendSpinnerStroke,
+        .motion = std::chrono::milliseconds(0),
+        // A disabled widget still shows its cursor: the forbidden one says why nothing happens.
+        .busyCursor = Qt::ForbiddenCursor,
+        .disabledCursor = Qt::ForbiddenCursor,
+    };
+    return style;
 }
 
 } // namespace
 
-SendButton::SendButton(ScreenTheme theme, QWidget *parent)
-    : QAbstractButton(parent), m_theme(std::move(theme)), m_spin(new QVariantAnimation(this))
+RoleButton *discussionSendButton(ScreenTheme theme, QWidget *parent)
 {
-    setObjectName(QStringLiteral("sendButton"));
-    setAccessibleName(QStringLiteral("Send"));
-    setFixedSize(kSide, kSide);
-    setFocusPolicy(Qt::TabFocus);
-    m_spin->setStartValue(0.0);
-    m_spin->setEndValue(1.0);
-    m_spin->setDuration(1000);
-    m_spin->setLoopCount(-1);
-    connect(m_spin, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_turn = value.toReal();
-        update();
-    });
-    render(false, false);
+    auto *button = new RoleButton(QStringLiteral("sendButton"), QString(), ButtonRole::primary, std::move(theme), parent);
+    button->setStyle(&sendStyle());
+    button->setKitIcon(ModuleIcon{.id = 0, .paint = &paintSendPlane});
+    button->setAccessibleName(QStringLiteral("Send"));
+    button->setFixedSize(kSendButtonSide, kSendButtonSide);
+    button->setFocusPolicy(Qt::TabFocus);
+    showSendState(button, false, false);
+    return button;
 }
 
-void SendButton::render(bool hasText, bool sending)
+void showSendState(RoleButton *button, bool hasText, bool sending)
 {
-    m_sending = sending;
-    // A disabled widget still shows its cursor: the forbidden one says why nothing happens.
-    setEnabled(hasText && !sending);
-    setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
-    if (sending)
-        m_spin->start();
-    else
-        m_spin->stop();
-    update();
-}
-
-void SendButton::enterEvent(QEnterEvent *event)
-{
-    QAbstractButton::enterEvent(event);
-    m_hovered = true;
-    update();
-}
-
-void SendButton::leaveEvent(QEvent *event)
-{
-    QAbstractButton::leaveEvent(event);
-    m_hovered = false;
-    update();
-}
-
-void SendButton::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const bool live = isEnabled() || m_sending;
-    QColor fill = m_theme(colours::kSurfaceMuted);
-    if (live)
-        fill = m_hovered && !m_sending ? m_theme(colours::kPrimaryHover) : m_theme(colours::kPrimary);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect()), radius::k8, radius::k8);
-    const QColor ink = live ? QColor::fromRgba(colours::kOnPrimary) : m_theme(colours::kInkFaint);
-    if (m_sending) {
-        QPen arc(ink, 2);
-        arc.setCapStyle(Qt::RoundCap);
-        painter.setPen(arc);
-        painter.setBrush(Qt::NoBrush);
-        const QRectF ring(rect().center().x() - 7.5, rect().center().y() - 7.5, 16, 16);
-        painter.drawArc(ring, int(-m_turn * 360 * 16), 270 * 16);
-        return;
-    }
-    painter.translate((width() - 18) / 2.0, (height() - 18) / 2.0);
-    painter.scale(18 / 24.0, 18 / 24.0);
-    painter.setBrush(ink);
-    painter.drawPath(sendPlane());
+    if (!sending)
+        button->setBusy(false);
+    // A busy button is given back its enabled state when the post is out.
+    if (!button->isBusy())
+        button->setEnabled(hasText);
+    button->setBusy(sending);
 }
 
 } // namespace oz

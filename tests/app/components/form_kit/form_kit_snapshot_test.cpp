@@ -266,8 +266,8 @@ TEST_P(FormKitSnapshots, SmallControls)
     auto *buttons = new QWidget;
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *cancel = new DialogGhostButton(QStringLiteral("Cancel"), [] {});
-    auto *hoveredCancel = new DialogGhostButton(QStringLiteral("Cancel"), [] {});
+    auto *cancel = dialogGhostButton(QStringLiteral("Cancel"), [] {});
+    auto *hoveredCancel = dialogGhostButton(QStringLiteral("Cancel"), [] {});
     auto *close = new DialogCloseButton([] {});
     auto *hoveredClose = new DialogCloseButton([] {});
     for (QWidget *button : {static_cast<QWidget *>(cancel), static_cast<QWidget *>(hoveredCancel)})

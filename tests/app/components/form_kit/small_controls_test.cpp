@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace oz::test {
@@ -100,10 +102,10 @@ TEST(DialogButtons, CallOnTapOncePerClick)
 {
     int cancels = 0;
     int closes = 0;
-    DialogGhostButton cancel(QStringLiteral("Cancel"), [&cancels] { ++cancels; });
+    const std::unique_ptr<RoleButton> cancel(dialogGhostButton(QStringLiteral("Cancel"), [&cancels] { ++cancels; }));
     DialogCloseButton close([&closes] { ++closes; });
-    cancel.resize(cancel.sizeHint());
-    QTest::mouseClick(&cancel, Qt::LeftButton);
+    cancel->resize(cancel->sizeHint());
+    QTest::mouseClick(cancel.get(), Qt::LeftButton);
     QTest::mouseClick(&close, Qt::LeftButton);
     QTest::mouseClick(&close, Qt::LeftButton);
     EXPECT_EQ(cancels, 1);

@@ -62,6 +62,31 @@ TEST_F(AdminDashboardTest, SectionsShowTheHeldLists)
     EXPECT_TRUE(texts("adminSchedulePrinter").value(0).contains(QStringLiteral("Loading Printer...")));
 }
 
+// A new user's first visit, right after sign-in: nothing is held yet, so the page opens on zero
+// figures and no project cards, and fills in as each list arrives, each asked for once.
+TEST_F(AdminDashboardTest, OnTheFirstVisitTheFiguresStartAtZeroAndFillInAsTheListsArrive)
+{
+    tasks = tk::Json::array({withFields(taskJson(1, "completed"), {{"dueDate", "2025-03-15T09:00:00"}}), taskJson(2, "paused")});
+    projects = tk::Json::array({projectJson({.id = "p1", .name = "Spring", .tasks = {1, 2}}), projectJson({.id = "p2", .name = "Empty"})});
+    printers.push_back(printerJson("pr1", "active"));
+    members = tk::Json::array({{{"id", "m1"}, {"name", "Ann Lee Ray"}, {"role", "admin"}, {"createdAt", "2024-01-01T00:00:00Z"}}});
+    fixture.window.resize(1280, 720);
+    fixture.window.show();
+    page = new AdminDashboardScreen(fixture.container.ref());
+    (void)fixture.navigator->push(page, QStringLiteral("/admin"));
+    EXPECT_EQ(texts("adminKpiValue"), (QStringList{"0", "0/0", "0", "0"}));
+    EXPECT_TRUE(page->findChildren<AdminProjectCard *>().isEmpty());
+    EXPECT_TRUE(texts("adminAvatar").isEmpty());
+
+    EXPECT_TRUE(oz::test::waitUntil([this] { return page->findChildren<AdminProjectCard *>().size() == 2; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return texts("adminKpiValue") == QStringList({"1", "1/1", "1", "1"}); }, 5000))
+        << texts("adminKpiValue").join(' ').toStdString();
+    EXPECT_TRUE(oz::test::waitUntil([this] { return texts("adminAvatar") == QStringList{"AL"}; }, 5000));
+    EXPECT_TRUE(runUntilIdle());
+    for (const char *path : {"/tasks", "/projects", "/printers", "/organizations/members"})
+        EXPECT_EQ(std::ranges::count(server().requests(), QString::fromLatin1(path), &RecordedRequest::path), 1) << path;
+}
+
 TEST_F(AdminDashboardTest, APublicationRedrawsTheOverviewInPlace)
 {
     for (int i = 0; i < 30; ++i)

@@ -61,6 +61,29 @@ TEST_F(ProductionDashboardTest, TheOpeningLoadsRunOneAfterAnother)
     EXPECT_FALSE(page->loadBanner()->isVisibleTo(page));
 }
 
+// A new user's first visit, right after sign-in: nothing is held yet, so the page opens on an
+// empty fleet and fills in once the loads have answered, each asked for once.
+TEST_F(ProductionDashboardTest, OnTheFirstVisitTheEmptyFleetGivesWayToThePrintersOnceTheyArrive)
+{
+    printers = tk::Json::array({printerJson("a"), printerJson("b")});
+    fixture.window.resize(1280, 720);
+    fixture.window.show();
+    (void)fixture.navigator->push(new QWidget, QStringLiteral("/"));
+    page = new ProductionDashboardScreen(fixture.container.ref());
+    (void)fixture.navigator->push(page, QStringLiteral("/production"));
+    EXPECT_EQ(page->availableCard()->metric().value, QStringLiteral("0"));
+    EXPECT_TRUE(page->printersEmptyState()->isVisibleTo(page));
+    EXPECT_FALSE(page->printerList()->isVisibleTo(page));
+
+    ASSERT_TRUE(oz::test::waitUntil([this] { return asked(QStringLiteral("/tasks/production/today")) && !page->isLoading(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return page->printerList()->isVisibleTo(page); }, 5000));
+    EXPECT_FALSE(page->printersEmptyState()->isVisibleTo(page));
+    EXPECT_EQ(page->availableCard()->metric().value, QStringLiteral("2"));
+    EXPECT_EQ(chipCounts(*page->fleetChips()), (std::vector<int>{2, 2}));
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_EQ(openingRequests(server()), kOpeningPaths);
+}
+
 TEST_F(ProductionDashboardTest, AFailedTaskLoadEndsTheSequenceAndTryAgainStartsOver)
 {
     routes.set("GET", QStringLiteral("/tasks"), ScriptedReply::json(500, R"({"message":"database down"})"));

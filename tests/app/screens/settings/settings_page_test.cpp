@@ -7,6 +7,7 @@
 #include "components/toast/toast_manager.h"
 #include "core/args/route_names.h"
 #include "providers/organization_provider.h"
+#include "screens/settings/organization_section.h"
 #include "screens/settings/profile_section.h"
 #include "screens/settings/section_shell.h"
 #include "screens/settings/settings_button.h"
@@ -174,6 +175,29 @@ TEST_F(SettingsPageTest, WhileTheOrganizationLoadsBothWorkspaceSectionsShowTheLo
     ASSERT_TRUE(profile) << "the account sections work meanwhile";
     retype(profile->nameField()->lineEdit(), QStringLiteral("Ann Lee"));
     EXPECT_TRUE(profile->shell()->saveBarShown());
+    EXPECT_EQ(requestsTo(QStringLiteral("/organizations/current")).size(), 1);
+}
+
+// A new user's first visit, right after sign-in: the organization is not held yet, so its
+// section opens on the loading card and shows the organization once it arrives, asked for once.
+TEST_F(SettingsPageTest, OnTheFirstVisitTheOrganizationSectionShowsTheOrganizationOnceItArrives)
+{
+    resize(1280, 720);
+    auto *page = new SettingsPage(fixture.container.ref(), ScreenTheme::current());
+    (void)fixture.navigator->push(page, QStringLiteral("/settings"));
+    page->select(Section::organization);
+    auto *section = dynamic_cast<settings::OrganizationSection *>(page->currentSection());
+    ASSERT_TRUE(section);
+    EXPECT_TRUE(section->findChild<QWidget *>(QStringLiteral("loadingGroup")));
+
+    ASSERT_TRUE(oz::test::waitUntil([page] {
+        auto *shownNow = dynamic_cast<settings::OrganizationSection *>(page->currentSection());
+        return shownNow && shownNow->nameField()->text() == "Northwind Signs";
+    }, 5000));
+    section = dynamic_cast<settings::OrganizationSection *>(page->currentSection());
+    EXPECT_FALSE(section->findChild<QWidget *>(QStringLiteral("loadingGroup")));
+    EXPECT_FALSE(section->findChild<QWidget *>(QStringLiteral("errorGroup")));
+    EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(requestsTo(QStringLiteral("/organizations/current")).size(), 1);
 }
 

@@ -134,7 +134,7 @@ TEST_F(DiscussionTest, SendingPostsOnceAndTheRowComesWithTheLiveEvent)
     openTask({});
     openSheet();
     QPlainTextEdit *field = compose()->field();
-    SendButton *send = compose()->sendButton();
+    RoleButton *send = compose()->sendButton();
 
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("   "));
@@ -152,7 +152,7 @@ TEST_F(DiscussionTest, SendingPostsOnceAndTheRowComesWithTheLiveEvent)
     QTest::mouseClick(send, Qt::LeftButton);
     QTest::mouseClick(send, Qt::LeftButton);
     sheet()->send();
-    EXPECT_TRUE(send->isSending());
+    EXPECT_TRUE(send->isBusy());
     ASSERT_TRUE(oz::test::waitUntil([&] { return !sheet()->isSending(); }, 3000));
     const QList<RecordedRequest> posts = requestsTo("POST", QStringLiteral("/messages"));
     ASSERT_EQ(posts.size(), 1);
@@ -171,7 +171,7 @@ TEST_F(DiscussionTest, SendingPostsOnceAndTheRowComesWithTheLiveEvent)
     ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo("POST", QStringLiteral("/messages")).size() == 2 && !sheet()->isSending(); }, 3000));
     EXPECT_EQ(field->toPlainText(), QStringLiteral("Again"));
     EXPECT_TRUE(send->isEnabled());
-    EXPECT_FALSE(send->isSending());
+    EXPECT_FALSE(send->isBusy());
 }
 
 TEST_F(DiscussionTest, EachTaskKeepsItsOwnDraft)

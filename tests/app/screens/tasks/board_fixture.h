@@ -4,9 +4,17 @@
 #include "core/models/current_user.h"
 #include "screens/tasks/board_view.h"
 #include "screens/tasks/kanban_lane.h"
+#include "screens/tasks/task_card.h"
 #include "tests/app/screens/tasks/task_list_fixture.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
+
+#include <toolkit/async/clock.h>
+#include <toolkit/layout/painted_text_probe.h>
+
+#include <QListView>
+
+#include <string>
 
 namespace oz::test {
 
@@ -26,6 +34,107 @@ inline std::vector<TaskStatus> statusesOf(const std::vector<DesignStageInfo> &st
     for (const DesignStageInfo &stage : stages)
         statuses.push_back(stage.status);
     return statuses;
+}
+
+// The height of a lane's card for a task on a card `width` wide.
+inline int measuredHeight(const KanbanLane &lane, const Task &task, int width)
+{
+    return TaskCard::height(task, TaskCardName(task, width), TaskCard::look(task, lane.inputs().members, tk::Clock::current().now()),
+                            bool(lane.projectOf(task)));
+}
+
+// The height a lane measures for its task's card, at the width the lane says its cards take.
+inline int measuredHeight(const KanbanLane &lane, const Task &task)
+{
+    return measuredHeight(lane, task, lane.cardWidth());
+}
+
+// A name that takes one line on a card of a lane's full width and two on one beside a scroll bar.
+inline std::string nameThatWrapsBesideAScrollBar()
+{
+    constexpr int kFullWidth = KanbanLane::kWidth - 2 * KanbanLane::kBodyInset;
+    const QString sentence = QStringLiteral("Shop front fascia, brushed aluminium with push-through letters");
+    for (qsizetype length = 1; length <= sentence.size(); ++length) {
+        const Task task = Task::fromJson(withFields(taskJson(1), {{"name", sentence.left(length).trimmed().toStdString()}}));
+        if (TaskCardName(task, kFullWidth).lines() == 1 && TaskCardName(task, kFullWidth - 10).lines() == 2)
+            return task.name.toStdString();
+    }
+    return {};
+}
+
+// `cards` pending tasks of project p1: every other name wraps over two or three lines of a card,
+// the others take one line unless a scroll bar narrows the card.
+inline ScriptedReply longNamedTasks(int cards)
+{
+    const std::string justFits = nameThatWrapsBesideAScrollBar();
+    EXPECT_FALSE(justFits.empty());
+    tk::Json tasks = tk::Json::array();
+    for (int id = 1; id <= cards; ++id) {
+        const std::string name = id % 2 ? justFits : "Shop front fascia " + std::to_string(id) + ", brushed aluminium with push-through letters";
+        tasks.push_back(withFields(taskJson(id), {{"name", name}, {"dueDate", "2026-03-20T12:00:00"}}));
+    }
+    return ScriptedReply::json(200, bodyOf(tk::Json{{"tasks", tasks}}));
+}
+
+inline const QString kLongProjectName = QStringLiteral("Harbour Market Hall spring campaign, every window");
+
+// Project p1 under a name too long for a card's project line.
+inline std::vector<ProjectRow> longNamedProjects()
+{
+    return {makeProjectRow(Project::fromJson(taskListProjectJson("p1", kLongProjectName.toStdString(), "#10B981")))};
+}
+
+// The texts the lane's cards painted, as they report them, in the viewport's coordinates.
+inline std::vector<tk::PaintedTextProbe::Drawn> paintedTexts(KanbanLane &lane)
+{
+    std::vector<tk::PaintedTextProbe::Drawn> drawn;
+    const QWidget *surface = lane.view()->viewport();
+    tk::PaintedTextProbe::listen([&drawn, surface](const tk::PaintedTextProbe::Drawn &text) {
+        if (text.surface == surface)
+            drawn.push_back(text);
+    });
+    static_cast<void>(lane.grab());
+    tk::PaintedTextProbe::listen({});
+    return drawn;
+}
+
+// Every card wholly in view shows its name inside the card and above its project line, and the
+// card is as tall as its name wrapped at the width the viewport gives it makes it; the cards
+// checked.
+inline int expectCardsHoldTheirNames(KanbanLane &lane)
+{
+    QListView *view = lane.view();
+    const int painted = view->viewport()->width() - 2 * KanbanLane::kBodyInset;
+    EXPECT_EQ(lane.cardWidth(), painted) << "cards are measured at the width they are painted at";
+    const std::vector<tk::PaintedTextProbe::Drawn> drawn = paintedTexts(lane);
+    int checked = 0;
+    for (int position = 0; position < view->model()->rowCount(); ++position) {
+        const QRect row = view->visualRect(view->model()->index(position, 0));
+        if (!view->viewport()->rect().contains(row))
+            continue;
+        const TaskRow task = lane.taskAt(position);
+        EXPECT_TRUE(task);
+        if (!task)
+            continue;
+        const int top = row.top() + (position == 0 ? KanbanLane::kBodyInset : 0);
+        const int height = measuredHeight(lane, *task, painted);
+        const QRectF card(row.left() + KanbanLane::kBodyInset, top, painted, height);
+        const auto inCard = [&card](const tk::PaintedTextProbe::Drawn &text) { return card.contains(text.room.center()); };
+        const auto name = std::find_if(drawn.begin(), drawn.end(), [&](const auto &text) { return text.whole == task->name && inCard(text); });
+        const auto project = std::find_if(drawn.begin(), drawn.end(), [&](const auto &text) { return text.whole == kLongProjectName && inCard(text); });
+        EXPECT_NE(name, drawn.end()) << position;
+        EXPECT_NE(project, drawn.end()) << position;
+        if (name == drawn.end() || project == drawn.end())
+            continue;
+        ++checked;
+        EXPECT_LE(name->room.bottom(), project->room.top()) << "name over the project line at " << position;
+        EXPECT_TRUE(card.contains(name->room)) << "name outside its card at " << position;
+        EXPECT_TRUE(card.contains(project->room)) << "project line outside its card at " << position;
+        const bool last = position + 1 == view->model()->rowCount();
+        const int below = !last ? KanbanLane::kCardGap : lane.inputs().fill ? KanbanLane::kFillBottomInset : KanbanLane::kBodyInset;
+        EXPECT_EQ(row.height(), (position == 0 ? KanbanLane::kBodyInset : 0) + height + below) << position;
+    }
+    return checked;
 }
 
 class BoardFixture : public TaskListFixture

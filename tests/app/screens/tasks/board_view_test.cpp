@@ -21,13 +21,6 @@ namespace {
 
 using BoardViewTest = BoardFixture;
 
-// The height a lane measures for its task's card.
-int measuredHeight(const KanbanLane &lane, const Task &task)
-{
-    return TaskCard::height(task, TaskCardName(task, lane.cardWidth()), TaskCard::look(task, lane.inputs().members, tk::Clock::current().now()),
-                            bool(lane.projectOf(task)));
-}
-
 // A pending lane worth looking at: due dates, messages, billing, priorities and an assignee.
 QByteArray richPendingLane()
 {
@@ -311,6 +304,40 @@ TEST_F(BoardViewTest, ARepaintLaysNoNameOutAgainAndARenamedCardTakesItsNewName)
     const int afterRename = pending->namesLaidOut();
     lane->viewport()->repaint();
     EXPECT_EQ(pending->namesLaidOut(), afterRename);
+}
+
+// A lane of long-named cards that overflows the window scrolls: its cards are measured once, at
+// the width the scroll bar leaves them, so that each name stays above its project line inside its
+// card; a width change of the window, which leaves the lane its width, lays no name out again.
+TEST_F(BoardViewTest, AScrollingLaneMeasuresItsCardsOnceAtTheWidthTheyArePaintedAt)
+{
+    signIn("admin");
+    constexpr int kCards = 14;
+    laneReply = longNamedTasks(kCards);
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":14}})");
+    BoardView *board = openBoard({.projects = longNamedProjects()});
+    KanbanLane *pending = board->lane(S::pending);
+    ASSERT_TRUE(oz::test::waitUntil([&] { return pending->taskAt(kCards - 1) != nullptr; }, 3000));
+    ASSERT_TRUE(runUntilIdle());
+    QScrollBar *scrollBar = pending->view()->verticalScrollBar();
+    ASSERT_TRUE(scrollBar->isVisible());
+    EXPECT_GT(scrollBar->maximum(), 0) << "the lane scrolls";
+    EXPECT_EQ(pending->namesLaidOut(), pending->measuredCards()) << "no card is measured at two widths";
+    EXPECT_GE(expectCardsHoldTheirNames(*pending), 3);
+
+    const int laidOut = pending->namesLaidOut();
+    resize(1000, 720);
+    ASSERT_TRUE(runUntilIdle());
+    resize(1280, 720);
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(pending->namesLaidOut(), laidOut) << "the lane kept its width";
+    EXPECT_GE(expectCardsHoldTheirNames(*pending), 3);
+    scrollBar->setValue(scrollBar->maximum());
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_GE(expectCardsHoldTheirNames(*pending), 3) << "scrolled to the end";
+    EXPECT_EQ(pending->namesLaidOut(), pending->measuredCards());
+    scrollBar->setValue(0);
+    snapBoth(QStringLiteral("scrolling_lane_1280x720"));
 }
 
 // A task moved while the socket was away was never pushed: once the socket is back, the board

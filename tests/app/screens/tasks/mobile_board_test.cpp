@@ -247,6 +247,39 @@ TEST_F(MobileBoardTest, WithOnlyStagesWithTasksTheShownStageLosingItsLastTaskSho
     EXPECT_EQ(mobile->pageRows(), rows + 1) << "the stage gone, a fresh row";
 }
 
+// A page of long-named cards that scrolls measures each card once, at the width the scroll bar
+// leaves it; a wider window wraps the names once more at the page's new width, and no name runs
+// into its project line at either.
+TEST_F(MobileBoardTest, APageOfCardsThatScrollsMeasuresThemAtThePaintedWidthAgainOnlyWhenItChanges)
+{
+    laneReply = longNamedTasks(14);
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":14}})");
+    board = openBoard({.projects = longNamedProjects()}, 390, 844);
+    ASSERT_TRUE(board->mobileBoard());
+    ASSERT_EQ(shownStage(), S::pending);
+    auto *lane = static_cast<KanbanLane *>(board->mobileBoard()->page(S::pending));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return lane->taskAt(13) != nullptr; }, 3000));
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_GT(lane->view()->verticalScrollBar()->maximum(), 0) << "the page scrolls";
+    EXPECT_EQ(lane->namesLaidOut(), lane->measuredCards());
+    EXPECT_GE(expectCardsHoldTheirNames(*lane), 3);
+    snapPhone(QStringLiteral("long_names"));
+
+    const int width = lane->cardWidth();
+    const int laidOut = lane->namesLaidOut();
+    resize(600, 844);
+    ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_GT(lane->cardWidth(), width);
+    EXPECT_LE(lane->namesLaidOut() - laidOut, lane->measuredCards()) << "each card in view laid out once at the new width";
+    EXPECT_GE(expectCardsHoldTheirNames(*lane), 3);
+    const int atNewWidth = lane->namesLaidOut();
+    resize(600, 700);
+    ASSERT_TRUE(runUntilIdle());
+    lane->view()->viewport()->repaint();
+    EXPECT_EQ(lane->namesLaidOut(), atNewWidth) << "a lower window keeps the cards' width";
+}
+
 TEST_F(MobileBoardTest, TheStagesButtonOpensTheStageSheet)
 {
     MobileBoard *mobile = openPhoneBoard();

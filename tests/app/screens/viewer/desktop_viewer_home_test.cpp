@@ -159,6 +159,28 @@ TEST_F(MemberHomeFixture, ShowsTheProjectsWithOpenWorkAndNarrowsToTheChosenOne)
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_narrow_light")).isEmpty());
 }
 
+// A new member's first visit, right after sign-in: nothing is held yet, so the home opens on
+// its spinner and shows the projects with open work once both lists arrive, each asked for once.
+TEST_F(MemberHomeFixture, OnTheFirstVisitTheSpinnerGivesWayToTheProjectsOnceTheListsArrive)
+{
+    fixture.window.resize(1280, 720);
+    fixture.navigator->pushNamedAndRemoveUntil(routes::kHome, [](const QString &) { return false; });
+    auto *screen = dynamic_cast<DesktopViewerHomeScreen *>(fixture.navigator->currentPage());
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isLoading());
+    EXPECT_TRUE(screen->findChild<QWidget *>(QStringLiteral("progressRing"))->isVisibleTo(screen));
+    EXPECT_FALSE(screen->body()->isVisibleTo(screen));
+
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return !screen->isLoading(); }, 5000));
+    EXPECT_TRUE(screen->body()->isVisibleTo(screen));
+    EXPECT_FALSE(screen->findChild<QWidget *>(QStringLiteral("progressRing"))->isVisibleTo(screen));
+    EXPECT_EQ(cardNames(*screen), (QStringList{"Shop front", "Menu boards"}));
+    EXPECT_EQ(sidebarRows(*screen), (QStringList{"All Projects 2*", "Shop front 10", "Menu boards 5"}));
+    EXPECT_TRUE(runUntilIdle());
+    for (const char *path : {"/projects", "/tasks"})
+        EXPECT_EQ(std::ranges::count(fixture.transport.server.requests(), QString::fromLatin1(path), &RecordedRequest::path), 1) << path;
+}
+
 TEST_F(MemberHomeFixture, WithoutOpenWorkTheBodyShowsItsEmptyState)
 {
     tasksReply = ScriptedReply::json(200, bodyOf(tk::Json::array({taskJson(1, "completed", "p1")})));

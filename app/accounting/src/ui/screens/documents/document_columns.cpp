@@ -59,10 +59,7 @@ std::vector<AcColumn<TradeDocument>> documentColumns(bool sales, Values values)
     columns.push_back(tradeDayColumn(&TradeDocument::issueDate));
     columns.push_back(tradeDeadlineColumn<TradeDocument>(QStringLiteral("Due"), &TradeDocument::dueDate,
                                                          [values](const TradeDocument &d) { return isOverdue(d, values->today); }));
-    columns.push_back({.label = QStringLiteral("Total"),
-                       .numeric = true,
-                       .cell = [values](const TradeDocument &d) { return documentTotalCell(d, values->money); },
-                       .sortKey = [](const TradeDocument &d) -> AcSortKey { return d.totalMinor; }});
+    columns.push_back(tradeTotalColumn<TradeDocument>([values](const TradeDocument &d) { return documentTotalCell(d, values->money); }));
     columns.push_back({.label = QStringLiteral("Balance"),
                        .numeric = true,
                        .cell = [values](const TradeDocument &d) { return documentBalanceCell(d, values->money); },

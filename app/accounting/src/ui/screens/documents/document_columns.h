@@ -12,6 +12,7 @@
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_column.h"
+#include "accounting/src/ui/screens/trade/trade_columns.h"
 
 #include <QDate>
 #include <QHash>
@@ -21,11 +22,7 @@
 
 namespace oz::accounting {
 
-struct DocumentCellValues {
-    Money money{QStringLiteral("AED"), 2};
-    QHash<QString, Contact> contacts;
-    QDate today;
-};
+using DocumentCellValues = TradeCellValues<>;
 
 // `sales`: the contact column reads "Customer", else "Supplier".
 [[nodiscard]] std::vector<AcColumn<TradeDocument>> documentColumns(bool sales,

@@ -7,7 +7,6 @@
 #include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/dates.h"
-#include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/domain/account_search.h"
 #include "accounting/src/domain/document_math.h"
 #include "accounting/src/domain/number_format.h"
@@ -330,11 +329,6 @@ QWidget *DocumentEditorScreen::makeTotals()
     return m_totalsBox;
 }
 
-DocumentLineRow *DocumentEditorScreen::makeLine(const EditorLineTexts &texts)
-{
-    return keepLine(new DocumentLineRow(texts, lineChoices(), rowHooks([this](DocumentLineRow *line) { tk::launch(line, quote(line)); })));
-}
-
 void DocumentEditorScreen::appendLine()
 {
     tk::launch(this, appendNewLine(), [this](std::exception_ptr error) { showAcToast(this, acErrorMessage(error), true); });
@@ -425,31 +419,6 @@ void DocumentEditorScreen::fillFromProduct(DocumentLineRow *row, const Product &
         row->setAccountId(accountId);
     if (taxCodeId)
         row->setTaxCodeId(taxCodeId);
-    render();
-    tk::launch(row, quote(row));
-}
-
-QCoro::Task<> DocumentEditorScreen::quote(DocumentLineRow *row)
-{
-    if (!row->productId())
-        co_return;
-    const QString productId = *row->productId();
-    const double quantity = readLineNumber(row->texts().quantity).value_or(1);
-    const int ticket = row->nextQuoteTicket();
-    std::optional<PriceQuote> answer;
-    try {
-        // Guarded by the row: a line removed meanwhile takes no answer.
-        answer = co_await tk::guarded(row, tradeLinePrice(ref(), productId, m_contactId, quantity, isPurchase(m_args.kind)));
-    } catch (const AccountingException &) {
-        // No price: the line keeps the one it has.
-        co_return;
-    }
-    // An answer for a product the line no longer has, or overtaken by a newer question, is dropped.
-    if (!hasLine(row) || row->productId() != productId || !row->isLatestQuote(ticket))
-        co_return;
-    row->applyPrice(money().editable(answer->unitPriceMinor),
-                    answer->source == PriceSource::standard ? std::nullopt : std::optional(answer->explanation));
-    render();
 }
 
 QCoro::Task<> DocumentEditorScreen::requoteAll()
@@ -458,7 +427,7 @@ QCoro::Task<> DocumentEditorScreen::requoteAll()
     const std::vector<QPointer<DocumentLineRow>> rows(lines().begin(), lines().end());
     for (const QPointer<DocumentLineRow> &row : rows)
         if (row && row->productId() && row->priceQuoted())
-            co_await tk::guarded(this, quote(row));
+            co_await tk::guarded(this, askPrice(row));
 }
 
 void DocumentEditorScreen::refreshKind()

@@ -100,7 +100,6 @@ private:
     void fillFromScan(const BillScan &scan);
     [[nodiscard]] QCoro::Task<EditorLineTexts> newLineTexts();
     QCoro::Task<> appendNewLine();
-    DocumentLineRow *makeLine(const EditorLineTexts &texts);
     void recomputeDue();
     QCoro::Task<> requoteAll();
     // The scanned supplier as a new contact, which then becomes the bill's.
@@ -108,7 +107,6 @@ private:
     QCoro::Task<> addScannedSupplier();
     // "Add … as a supplier" is offered only while no contact is chosen.
     void showAddSupplier();
-    QCoro::Task<> quote(DocumentLineRow *row);
     void updateTaxNumberBanner();
 
     DocumentEditorArgs m_args;

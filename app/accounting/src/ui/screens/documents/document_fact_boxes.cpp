@@ -102,21 +102,13 @@ QString settlementCountText(int count)
 }
 
 DocumentFactBoxes::DocumentFactBoxes(DocumentFacts facts, DocumentFactActions actions, QWidget *parent)
-    : QWidget(parent), m_facts(std::move(facts)), m_actions(std::move(actions))
+    : TradeFacts(QStringLiteral("documentFacts"), parent), m_facts(std::move(facts)), m_actions(std::move(actions))
 {
-    setObjectName(QStringLiteral("documentFacts"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(space::k12);
     const TradeDocument &document = m_facts.bundle.document;
-    column->addWidget(summary());
-    if (m_facts.bundle.contact)
-        column->addWidget(contact());
     const bool settles = document.kind != DocumentKind::expense && document.kind != DocumentKind::receipt;
-    if (settles && document.status != DocumentStatus::draft)
-        column->addWidget(settlement());
-    column->addWidget(posting());
-    column->addStretch(1);
+    stack({summary(), m_facts.bundle.contact ? contact() : nullptr, settles && document.status != DocumentStatus::draft ? settlement() : nullptr,
+           posting()},
+          space::k12);
 }
 
 QWidget *DocumentFactBoxes::summary() const
@@ -141,23 +133,13 @@ QWidget *DocumentFactBoxes::summary() const
 QWidget *DocumentFactBoxes::contact() const
 {
     const Contact &contact = *m_facts.bundle.contact;
-    std::vector<QWidget *> rows;
-    rows.push_back(AcKeyValue::text(QStringLiteral("Name"), contact.name));
-    if (contact.taxNumber && !contact.taxNumber->isEmpty())
-        rows.push_back(AcKeyValue::text(m_facts.taxNumberLabel, *contact.taxNumber));
-    if (contact.email && !contact.email->isEmpty())
-        rows.push_back(AcKeyValue::text(QStringLiteral("Email"), *contact.email));
+    std::vector<QWidget *> rows = tradeContactRows(contact, m_facts.taxNumberLabel);
     rows.push_back(AcKeyValue::text(QStringLiteral("Payment terms"),
                                     QString::number(contact.paymentTermsDays) + QStringLiteral(" days")));
     if (m_facts.contactBalance)
         rows.push_back(AcKeyValue::text(QStringLiteral("Total outstanding"), m_facts.money.format(*m_facts.contactBalance)));
-    auto *open = acButton(QStringLiteral("Open"), ButtonRole::ghost, m_actions.openContact);
-    open->setObjectName(QStringLiteral("openContact"));
-    open->setButtonSize(ButtonSize::small);
     const bool sales = !isPurchase(m_facts.bundle.document.kind);
-    return new AcPanel({.title = sales ? QStringLiteral("Customer") : QStringLiteral("Supplier"),
-                        .actions = {open},
-                        .child = factColumn(rows)});
+    return tradeContactBox(sales ? QStringLiteral("Customer") : QStringLiteral("Supplier"), rows, QStringLiteral("openContact"), m_actions.openContact);
 }
 
 QWidget *DocumentFactBoxes::settlement() const

@@ -6,6 +6,7 @@
 #include "accounting/src/domain/document_bundle.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_menu.h"
+#include "accounting/src/ui/screens/trade/trade_facts.h"
 
 #include <QDate>
 #include <QWidget>
@@ -47,13 +48,11 @@ struct DueFact {
 // "1 payment or credit", "3 payments or credits".
 [[nodiscard]] QString settlementCountText(int count);
 
-class DocumentFactBoxes final : public QWidget
+class DocumentFactBoxes final : public TradeFacts
 {
     Q_OBJECT
 
 public:
-    static constexpr int kWidth = 320;
-
     DocumentFactBoxes(DocumentFacts facts, DocumentFactActions actions, QWidget *parent = nullptr);
 
 private:

@@ -10,15 +10,11 @@ namespace oz::accounting {
 
 const TradeLineLook &DocumentLineRow::look()
 {
+    using enum TradeLinePart;
     static const TradeLineLook look{
         .name = QStringLiteral("documentLine"),
-        .columns = tradeLineColumns({{TradeLinePart::quantity, {.header = QStringLiteral("Qty"), .fixedWidth = 76, .alignEnd = true}},
-                                     {TradeLinePart::unitPrice, {.header = QStringLiteral("Unit price"), .fixedWidth = 112, .alignEnd = true}},
-                                     {TradeLinePart::discount, {.header = QStringLiteral("Disc %"), .fixedWidth = 70, .alignEnd = true}},
-                                     {TradeLinePart::account, {.header = QStringLiteral("Account"), .flex = 3}},
-                                     {TradeLinePart::tax, {.header = QStringLiteral("Tax"), .fixedWidth = 108}},
-                                     {TradeLinePart::warehouse, {.header = QStringLiteral("Warehouse"), .fixedWidth = 104}},
-                                     {TradeLinePart::amount, {.header = QStringLiteral("Amount"), .fixedWidth = 120, .alignEnd = true}}}),
+        .columns = tradeLineColumns({{quantity, 76}, {unitPrice, 112}, {discount, 70}, {.part = account, .flex = 3},
+                                     {tax, 108}, {warehouse, 104}, {amount, 120}}),
         .descriptionHint = QStringLiteral("Description"),
         .priceNotes = true};
     return look;

@@ -95,13 +95,13 @@ TradeListLook documentsLook(bool sales)
 } // namespace
 
 DocumentsScreen::DocumentsScreen(tk::Ref ref, bool sales, QWidget *parent)
-    : TradeListOf(std::move(ref), documentsLook(sales), documentsProvider(sales), parent), m_sales(sales), m_values(std::make_shared<DocumentCellValues>())
+    : TradeListOf(std::move(ref), documentsLook(sales), documentsProvider(sales), parent), m_sales(sales)
 {
     m_kindTabs = new AcPivotTabs<std::optional<DocumentKind>>(
         documentKindTabs(sales), [this](const std::optional<DocumentKind> &kind) { setKind(kind); });
     m_statusTabs = new AcTabs<DocumentStatusTab>(documentStatusTabs(), [this](const DocumentStatusTab &tab) { setStatus(tab); });
     QPointer<DocumentsScreen> alive(this);
-    makeTable(documentColumns(sales, m_values),
+    makeTable(documentColumns(sales, values()),
               {.onTap = [alive](const TradeDocument &document) {
                    if (alive)
                        openDocument(alive, document.id);
@@ -110,8 +110,7 @@ DocumentsScreen::DocumentsScreen(tk::Ref ref, bool sales, QWidget *parent)
                    return alive ? documentActions(alive, alive->ref(), document) : std::vector<AcRowAction>{};
                },
                .dimmed = [](const TradeDocument &document) { return document.status == DocumentStatus::voided; },
-               .noun = QStringLiteral("document"),
-               .key = [](const TradeDocument &document) { return document.id; }},
+               .noun = QStringLiteral("document")},
               QStringLiteral("documentsTable"));
     layOut(headerActions(), m_kindTabs, {m_statusTabs});
 
@@ -119,8 +118,6 @@ DocumentsScreen::DocumentsScreen(tk::Ref ref, bool sales, QWidget *parent)
     m_statusTabs->setSelected(m_filter.status);
     followList();
 }
-
-DocumentsScreen::~DocumentsScreen() = default;
 
 void DocumentsScreen::setKind(std::optional<DocumentKind> kind)
 {
@@ -136,21 +133,17 @@ void DocumentsScreen::setStatus(DocumentStatusTab status)
     refilter();
 }
 
-void DocumentsScreen::render()
+// The documents' figures show as the list stands, loaded or not.
+void DocumentsScreen::showFigures(bool)
 {
-    m_values->money = money();
-    m_values->contacts = lookups().contactMap();
-    m_values->today = today();
-    figures()->setItems(documentKpis(m_sales, documentFigures(records(), tk::Clock::current().now(), m_values->today),
-                                     m_values->money, [this](DocumentStatusTab tab) { setStatus(tab); }));
-    refilter();
-    showLoaded();
+    figures()->setItems(documentKpis(m_sales, documentFigures(records(), tk::Clock::current().now(), values()->today),
+                                     values()->money, [this](DocumentStatusTab tab) { setStatus(tab); }));
 }
 
 void DocumentsScreen::refilter()
 {
     m_filter.query = query();
-    showRows(filteredDocuments(records(), m_filter, m_values->contacts, m_values->today));
+    showRows(filteredDocuments(records(), m_filter, values()->contacts, values()->today));
 }
 
 std::vector<QWidget *> DocumentsScreen::headerActions()
@@ -187,7 +180,7 @@ std::vector<QWidget *> DocumentsScreen::headerActions()
 
 std::vector<AcCsvRow> DocumentsScreen::exportRows() const
 {
-    return documentsCsvRows(m_sales, table()->rows(), m_values->contacts, m_values->money);
+    return documentsCsvRows(m_sales, table()->rows(), values()->contacts, values()->money);
 }
 
 QCoro::Task<> DocumentsScreen::scanInvoice()

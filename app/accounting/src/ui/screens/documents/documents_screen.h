@@ -22,15 +22,12 @@
 
 namespace oz::accounting {
 
-struct DocumentCellValues;
-
 class DocumentsScreen final : public TradeListOf<TradeDocument>
 {
     Q_OBJECT
 
 public:
     DocumentsScreen(tk::Ref ref, bool sales, QWidget *parent = nullptr);
-    ~DocumentsScreen() override;
 
     [[nodiscard]] bool isSales() const { return m_sales; }
     [[nodiscard]] QString title() const { return m_sales ? QStringLiteral("Sales") : QStringLiteral("Purchases"); }
@@ -40,14 +37,13 @@ public:
     void setStatus(DocumentStatusTab status);
 
 private:
-    void render() override;
+    void showFigures(bool loading) override;
     void refilter() override;
     [[nodiscard]] std::vector<QWidget *> headerActions();
     QCoro::Task<> scanInvoice();
 
     bool m_sales;
     DocumentsFilter m_filter;
-    std::shared_ptr<DocumentCellValues> m_values;
     AcPivotTabs<std::optional<DocumentKind>> *m_kindTabs = nullptr;
     AcTabs<DocumentStatusTab> *m_statusTabs = nullptr;
 };

@@ -22,17 +22,9 @@
 namespace oz::accounting {
 
 OrderFacts::OrderFacts(OrderFactsValues values, OrderFactsActions actions, QWidget *parent)
-    : QWidget(parent), m_values(std::move(values)), m_actions(std::move(actions))
+    : TradeFacts(QStringLiteral("orderFacts"), parent), m_values(std::move(values)), m_actions(std::move(actions))
 {
-    setObjectName(QStringLiteral("orderFacts"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(space::k12);
-    column->addWidget(summary());
-    if (m_values.bundle.contact)
-        column->addWidget(supplier());
-    column->addWidget(details());
-    column->addStretch(1);
+    stack({summary(), m_values.bundle.contact ? supplier() : nullptr, details()}, space::k12);
 }
 
 QWidget *OrderFacts::summary() const
@@ -61,18 +53,10 @@ QWidget *OrderFacts::summary() const
 QWidget *OrderFacts::supplier() const
 {
     const Contact &contact = *m_values.bundle.contact;
-    std::vector<QWidget *> rows;
-    rows.push_back(AcKeyValue::text(QStringLiteral("Name"), contact.name));
-    if (contact.taxNumber && !contact.taxNumber->isEmpty())
-        rows.push_back(AcKeyValue::text(m_values.taxNumberLabel, *contact.taxNumber));
-    if (contact.email && !contact.email->isEmpty())
-        rows.push_back(AcKeyValue::text(QStringLiteral("Email"), *contact.email));
+    std::vector<QWidget *> rows = tradeContactRows(contact, m_values.taxNumberLabel);
     if (contact.phone && !contact.phone->isEmpty())
         rows.push_back(AcKeyValue::text(QStringLiteral("Phone"), *contact.phone));
-    auto *open = acButton(QStringLiteral("Open"), ButtonRole::ghost, m_actions.openSupplier);
-    open->setObjectName(QStringLiteral("openSupplier"));
-    open->setButtonSize(ButtonSize::small);
-    return new AcPanel({.title = QStringLiteral("Supplier"), .actions = {open}, .child = acFactRows(rows)});
+    return tradeContactBox(QStringLiteral("Supplier"), rows, QStringLiteral("openSupplier"), m_actions.openSupplier);
 }
 
 QWidget *OrderFacts::details() const
@@ -85,9 +69,7 @@ QWidget *OrderFacts::details() const
     rows.push_back(AcKeyValue::text(QStringLiteral("Payment terms"), QString::number(order.paymentTermsDays) + QStringLiteral(" days")));
     if (order.reference && !order.reference->isEmpty())
         rows.push_back(AcKeyValue::text(QStringLiteral("Supplier reference"), *order.reference));
-    if (order.createdBy && !order.createdBy->isEmpty())
-        rows.push_back(AcKeyValue::text(QStringLiteral("Created by"), *order.createdBy));
-    rows.push_back(AcKeyValue::text(QStringLiteral("Created"), formatDay(order.createdAt.toLocalTime().date())));
+    addCreatedRows(rows, order.createdBy, order.createdAt);
     return new AcPanel({.title = QStringLiteral("Details"), .child = acFactRows(rows)});
 }
 

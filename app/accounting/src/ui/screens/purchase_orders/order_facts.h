@@ -3,6 +3,7 @@
 // arrived and its bill), its supplier, and the details of when and by whom it was raised.
 #include "accounting/src/domain/money.h"
 #include "accounting/src/intents/purchase_order_intents.h"
+#include "accounting/src/ui/screens/trade/trade_facts.h"
 
 #include <QDate>
 #include <QString>
@@ -24,12 +25,10 @@ struct OrderFactsActions {
     std::function<void()> openBill;
 };
 
-class OrderFacts final : public QWidget
+class OrderFacts final : public TradeFacts
 {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 320;
-
     OrderFacts(OrderFactsValues values, OrderFactsActions actions, QWidget *parent = nullptr);
 
 private:

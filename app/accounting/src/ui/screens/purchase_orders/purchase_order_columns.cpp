@@ -9,19 +9,14 @@ std::vector<AcColumn<PurchaseOrder>> purchaseOrderColumns(std::shared_ptr<const 
 {
     using Column = AcColumn<PurchaseOrder>;
     std::vector<Column> columns;
-    columns.push_back({.label = QStringLiteral("Number"),
-                       .cell = [](const PurchaseOrder &o) { return AcCell::link(o.number).bolder(); },
-                       .sortKey = [](const PurchaseOrder &o) -> AcSortKey { return o.number; }});
+    columns.push_back(tradeNumberColumn<PurchaseOrder>());
     columns.push_back(tradeContactColumn<PurchaseOrder>(QStringLiteral("Supplier"),
                                                         [values](const PurchaseOrder &o) { return supplierNameOf(o, values->contacts); }));
     columns.push_back(tradeReferenceColumn<PurchaseOrder>());
     columns.push_back(tradeDayColumn(&PurchaseOrder::date));
     columns.push_back(tradeDeadlineColumn<PurchaseOrder>(QStringLiteral("Required by"), &PurchaseOrder::requiredDate,
                                                          [values](const PurchaseOrder &o) { return isLate(o, values->today); }));
-    columns.push_back({.label = QStringLiteral("Total"),
-                       .numeric = true,
-                       .cell = [values](const PurchaseOrder &o) { return AcCell::amount(values->money, o.totalMinor); },
-                       .sortKey = [](const PurchaseOrder &o) -> AcSortKey { return o.totalMinor; }});
+    columns.push_back(tradeTotalColumn<PurchaseOrder>([values](const PurchaseOrder &o) { return AcCell::amount(values->money, o.totalMinor); }));
     columns.push_back({.label = QStringLiteral("Bill"),
                        .cell = [values](const PurchaseOrder &o) {
                            const QString bill = billText(o, values->documents);

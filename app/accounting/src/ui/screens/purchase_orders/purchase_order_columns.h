@@ -6,6 +6,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_column.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_orders_rules.h"
+#include "accounting/src/ui/screens/trade/trade_columns.h"
 
 #include <QDate>
 #include <QHash>
@@ -15,12 +16,7 @@
 
 namespace oz::accounting {
 
-struct PurchaseOrderCellValues {
-    Money money{QStringLiteral("AED"), 2};
-    QHash<QString, Contact> contacts;
-    PurchaseDocumentMap documents;
-    QDate today;
-};
+using PurchaseOrderCellValues = TradeCellValues<PurchaseDocumentMap>;
 
 [[nodiscard]] std::vector<AcColumn<PurchaseOrder>> purchaseOrderColumns(std::shared_ptr<const PurchaseOrderCellValues> values);
 

@@ -3,7 +3,6 @@
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/number_format.h"
-#include "accounting/src/domain/parse_number.h"
 #include "accounting/src/domain/tax_regimes.h"
 #include "accounting/src/domain/unit_price_text.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
@@ -16,9 +15,7 @@
 #include "accounting/src/ui/screens/trade/trade_fields.h"
 
 #include <toolkit/async/guarded.h>
-#include <toolkit/async/launch.h>
 
-#include <exception>
 
 namespace oz::accounting {
 namespace {
@@ -129,11 +126,6 @@ OrderLineTexts PurchaseOrderEditorScreen::newLineTexts() const
     return {.taxCodeId = m_defaultTaxCodeId};
 }
 
-PurchaseOrderLineRow *PurchaseOrderEditorScreen::makeLine(const OrderLineTexts &texts)
-{
-    return keepLine(new PurchaseOrderLineRow(texts, lineChoices(), rowHooks()));
-}
-
 void PurchaseOrderEditorScreen::appendLine()
 {
     makeLine(newLineTexts());
@@ -169,28 +161,6 @@ void PurchaseOrderEditorScreen::fillFromProduct(PurchaseOrderLineRow *row, const
     if (product.purchaseTaxCodeId)
         row->setTaxCodeId(product.purchaseTaxCodeId);
     row->setText(TradeLineText::unitPrice, money().editable(product.purchasePriceMinor));
-    render();
-    tk::launch(row, quote(row));
-}
-
-QCoro::Task<> PurchaseOrderEditorScreen::quote(PurchaseOrderLineRow *row)
-{
-    const QString productId = *row->texts().productId;
-    const double quantity = parseNumber(row->texts().quantity).value_or(1);
-    const int ticket = row->nextQuoteTicket();
-    std::optional<PriceQuote> answer;
-    try {
-        // Guarded by the row: a line removed meanwhile takes no answer.
-        answer = co_await tk::guarded(row, tradeLinePrice(ref(), productId, m_contactId, quantity, true));
-    } catch (const std::exception &) {
-        // No price: the line keeps the product's purchase price.
-        co_return;
-    }
-    // An answer for a product the line no longer has, or overtaken by a newer question, is dropped.
-    if (!hasLine(row) || row->texts().productId != productId || !row->isLatestQuote(ticket))
-        co_return;
-    row->setText(TradeLineText::unitPrice, money().editable(answer->unitPriceMinor));
-    render();
 }
 
 PurchaseOrderInput PurchaseOrderEditorScreen::input() const

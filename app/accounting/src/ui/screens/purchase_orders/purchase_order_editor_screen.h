@@ -60,10 +60,8 @@ private:
     void fillFromProduct(PurchaseOrderLineRow *row, const Product &product) override;
 
     void fillFrom(const PurchaseOrderBundle &bundle);
-    PurchaseOrderLineRow *makeLine(const OrderLineTexts &texts);
     [[nodiscard]] OrderLineTexts newLineTexts() const;
     [[nodiscard]] qint64 supplierTerms(qint64 fallback) const;
-    QCoro::Task<> quote(PurchaseOrderLineRow *row);
     // The chosen supplier, shown even when the list no longer has it.
     [[nodiscard]] std::optional<Contact> shownContact() const override;
 

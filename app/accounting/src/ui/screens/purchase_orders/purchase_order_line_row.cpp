@@ -4,24 +4,13 @@ namespace oz::accounting {
 
 const TradeLineLook &PurchaseOrderLineRow::look()
 {
+    using enum TradeLinePart;
     static const TradeLineLook look{
         .name = QStringLiteral("orderLine"),
-        .columns = tradeLineColumns({{TradeLinePart::quantity, {.header = QStringLiteral("Qty"), .fixedWidth = 76, .alignEnd = true}},
-                                     {TradeLinePart::unit, {.header = QStringLiteral("Unit"), .fixedWidth = 70}},
-                                     {TradeLinePart::unitPrice, {.header = QStringLiteral("Unit price"), .fixedWidth = 112, .alignEnd = true}},
-                                     {TradeLinePart::tax, {.header = QStringLiteral("Tax"), .fixedWidth = 108}},
-                                     {TradeLinePart::amount, {.header = QStringLiteral("Amount"), .fixedWidth = 120, .alignEnd = true}}}),
+        .columns = tradeLineColumns({{quantity, 76}, {unit, 70}, {unitPrice, 112}, {tax, 108}, {amount, 120}}),
         .descriptionHint = QStringLiteral("Description or note"),
         .pickerTitle = QStringLiteral("Item")};
     return look;
-}
-
-PurchaseOrderLineRow::PurchaseOrderLineRow(const OrderLineTexts &texts, std::shared_ptr<const TradeLineChoices> choices, Hooks hooks,
-                                           QWidget *parent)
-    : TradeLineRowOf(look(), std::move(choices), std::move(hooks), parent)
-{
-    setTexts(texts);
-    layOut();
 }
 
 } // namespace oz::accounting

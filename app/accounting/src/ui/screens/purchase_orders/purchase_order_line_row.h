@@ -10,8 +10,7 @@ class PurchaseOrderLineRow final : public TradeLineRowOf<PurchaseOrderLineRow, O
 {
     Q_OBJECT
 public:
-    PurchaseOrderLineRow(const OrderLineTexts &texts, std::shared_ptr<const TradeLineChoices> choices, Hooks hooks,
-                         QWidget *parent = nullptr);
+    using TradeLineRowOf::TradeLineRowOf;
 
     [[nodiscard]] static const TradeLineLook &look();
 };

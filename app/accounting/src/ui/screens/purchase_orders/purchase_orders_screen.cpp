@@ -70,12 +70,11 @@ PurchaseOrdersScreen::PurchaseOrdersScreen(tk::Ref ref, QWidget *parent)
                    .noMatchName = QStringLiteral("noMatchingOrders"),
                    .exportName = QStringLiteral("exportPurchaseOrders"),
                    .exportFile = QStringLiteral("purchase-orders")},
-                  purchaseOrdersProvider, parent),
-      m_values(std::make_shared<PurchaseOrderCellValues>())
+                  purchaseOrdersProvider, parent, {.sales = false, .keep = &purchaseDocumentMap})
 {
     m_tabs = new AcTabs<PurchaseOrderTab>(purchaseOrderTabs(), [this](const PurchaseOrderTab &tab) { setTab(tab); });
     QPointer<PurchaseOrdersScreen> alive(this);
-    makeTable(purchaseOrderColumns(m_values),
+    makeTable(purchaseOrderColumns(values()),
               {.onTap = [alive](const PurchaseOrder &order) {
                    if (alive)
                        (void)openPurchaseOrder(alive, order.id);
@@ -84,23 +83,19 @@ PurchaseOrdersScreen::PurchaseOrdersScreen(tk::Ref ref, QWidget *parent)
                    return alive ? purchaseOrderActions(alive, alive->ref(), std::move(order)) : acNoRowActions();
                },
                .dimmed = [](const PurchaseOrder &order) { return order.status == PurchaseOrderStatus::voided; },
-               .noun = QStringLiteral("order"),
-               .key = [](const PurchaseOrder &order) { return order.id; }},
+               .noun = QStringLiteral("order")},
               QStringLiteral("purchaseOrdersTable"));
     auto *create = tradeButton(QStringLiteral("newPurchaseOrder"), QStringLiteral("New purchase order"), ButtonRole::primary, AcIcon::plus,
                                [this] { openNewPurchaseOrder(this); });
     layOut({create}, nullptr, {m_tabs});
 
     m_tabs->setSelected(m_filter.tab);
-    this->ref().watch(documentsProvider(false), this, [this](const auto &) { render(); });
     followList();
 }
 
-PurchaseOrdersScreen::~PurchaseOrdersScreen() = default;
-
 std::vector<AcCsvRow> PurchaseOrdersScreen::exportRows() const
 {
-    return purchaseOrdersCsvRows(table()->rows(), m_values->documents, m_values->contacts, m_values->money);
+    return purchaseOrdersCsvRows(table()->rows(), values()->documents, values()->contacts, values()->money);
 }
 
 void PurchaseOrdersScreen::setTab(PurchaseOrderTab tab)
@@ -110,24 +105,16 @@ void PurchaseOrdersScreen::setTab(PurchaseOrderTab tab)
     refilter();
 }
 
-void PurchaseOrdersScreen::render()
+void PurchaseOrdersScreen::showFigures(bool loading)
 {
-    const auto &purchases = ref().read(documentsProvider(false));
-    m_values->money = money();
-    m_values->contacts = lookups().contactMap();
-    m_values->documents = purchases.value() ? purchaseDocumentMap(*purchases.value()) : PurchaseDocumentMap();
-    m_values->today = today();
-    const bool loading = !listLoaded() || !purchases.value();
-    figures()->setItems(purchaseOrderKpis(purchaseOrderFigures(records(), m_values->documents, m_values->today), m_values->money, loading,
+    figures()->setItems(purchaseOrderKpis(purchaseOrderFigures(records(), values()->documents, values()->today), values()->money, loading,
                                           [this](PurchaseOrderTab tab) { setTab(tab); }));
-    refilter();
-    showLoaded();
 }
 
 void PurchaseOrdersScreen::refilter()
 {
     m_filter.query = query();
-    showRows(filteredOrders(records(), m_filter, m_values->documents, m_values->contacts, m_values->today));
+    showRows(filteredOrders(records(), m_filter, values()->documents, values()->contacts, values()->today));
 }
 
 } // namespace oz::accounting

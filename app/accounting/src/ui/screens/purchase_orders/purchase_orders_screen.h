@@ -17,15 +17,12 @@
 
 namespace oz::accounting {
 
-struct PurchaseOrderCellValues;
-
-class PurchaseOrdersScreen final : public TradeListOf<PurchaseOrder>
+class PurchaseOrdersScreen final : public TradeListOf<PurchaseOrder, PurchaseDocumentMap>
 {
     Q_OBJECT
 
 public:
     explicit PurchaseOrdersScreen(tk::Ref ref, QWidget *parent = nullptr);
-    ~PurchaseOrdersScreen() override;
 
     [[nodiscard]] const PurchaseOrdersFilter &filter() const { return m_filter; }
     [[nodiscard]] std::vector<AcCsvRow> exportRows() const override;
@@ -33,11 +30,10 @@ public:
     void setTab(PurchaseOrderTab tab);
 
 private:
-    void render() override;
+    void showFigures(bool loading) override;
     void refilter() override;
 
     PurchaseOrdersFilter m_filter;
-    std::shared_ptr<PurchaseOrderCellValues> m_values;
     AcTabs<PurchaseOrderTab> *m_tabs = nullptr;
 };
 

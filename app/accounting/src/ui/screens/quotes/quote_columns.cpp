@@ -19,9 +19,7 @@ std::vector<AcColumn<Quote>> quoteColumns(std::shared_ptr<const QuoteCellValues>
 {
     using Column = AcColumn<Quote>;
     std::vector<Column> columns;
-    columns.push_back({.label = QStringLiteral("Number"),
-                       .cell = [](const Quote &q) { return AcCell::link(q.number).bolder(); },
-                       .sortKey = [](const Quote &q) -> AcSortKey { return q.number; }});
+    columns.push_back(tradeNumberColumn<Quote>());
     columns.push_back(tradeContactColumn<Quote>(QStringLiteral("Customer"), [values](const Quote &q) {
         return quoteCustomerName(q, values->contacts).value_or(QString());
     }));
@@ -30,14 +28,11 @@ std::vector<AcColumn<Quote>> quoteColumns(std::shared_ptr<const QuoteCellValues>
     columns.push_back(tradeDeadlineColumn<Quote>(QStringLiteral("Valid until"), &Quote::expiryDate, [values](const Quote &q) {
         return stateOf(q, values->documents) == QuoteState::expired;
     }));
-    columns.push_back({.label = QStringLiteral("Total"),
-                       .numeric = true,
-                       .cell = [values](const Quote &q) {
-                           AcCell cell = AcCell::amount(values->money, q.totalMinor);
-                           cell.negative = false;
-                           return cell;
-                       },
-                       .sortKey = [](const Quote &q) -> AcSortKey { return q.totalMinor; }});
+    columns.push_back(tradeTotalColumn<Quote>([values](const Quote &q) {
+        AcCell cell = AcCell::amount(values->money, q.totalMinor);
+        cell.negative = false;
+        return cell;
+    }));
     columns.push_back({.label = QStringLiteral("Status"),
                        .cell = [values](const Quote &q) { return AcCell::badge(quoteBadge(stateOf(q, values->documents))); },
                        .sortKey = [values](const Quote &q) -> AcSortKey { return qint64(stateOf(q, values->documents)); }});

@@ -5,6 +5,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_column.h"
 #include "accounting/src/ui/screens/quotes/quotes_rules.h"
+#include "accounting/src/ui/screens/trade/trade_columns.h"
 
 #include <QHash>
 
@@ -13,11 +14,7 @@
 
 namespace oz::accounting {
 
-struct QuoteCellValues {
-    Money money{QStringLiteral("AED"), 2};
-    QHash<QString, Contact> contacts;
-    SalesDocumentMap documents;
-};
+using QuoteCellValues = TradeCellValues<SalesDocumentMap>;
 
 [[nodiscard]] std::vector<AcColumn<Quote>> quoteColumns(std::shared_ptr<const QuoteCellValues> values);
 

@@ -92,11 +92,6 @@ std::vector<DocumentLineInput> quotePreviewLines(const std::vector<QuoteLineInpu
     return preview;
 }
 
-double quotedQuantity(const QString &quantityText)
-{
-    return quoteNumber(quantityText).value_or(1);
-}
-
 std::optional<LinePriceSource> shownPriceSource(const QuoteRowValues &row, const Money &money)
 {
     if (!row.generatedPriceMinor || money.parse(row.unitPrice) == row.generatedPriceMinor)

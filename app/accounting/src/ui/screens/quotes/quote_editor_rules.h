@@ -50,8 +50,6 @@ struct QuoteRowValues {
 [[nodiscard]] std::vector<QuoteLineInput> quoteLineInputs(const std::vector<QuoteRowValues> &rows, const Money &money);
 // The same lines as the document math reads them, for the preview.
 [[nodiscard]] std::vector<DocumentLineInput> quotePreviewLines(const std::vector<QuoteLineInput> &lines);
-// The quantity a price is asked for: 1 when the text is no number.
-[[nodiscard]] double quotedQuantity(const QString &quantityText);
 // The source a generated row shows: overridden once its price is no longer the generated one.
 [[nodiscard]] std::optional<LinePriceSource> shownPriceSource(const QuoteRowValues &row, const Money &money);
 

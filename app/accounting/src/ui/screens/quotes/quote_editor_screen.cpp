@@ -1,7 +1,6 @@
 #include "accounting/src/ui/screens/quotes/quote_editor_screen.h"
 
 #include "accounting/src/data/dates.h"
-#include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/domain/document_math.h"
 #include "accounting/src/domain/tax_regimes.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
@@ -17,7 +16,6 @@
 
 #include <toolkit/async/completer.h>
 #include <toolkit/async/guarded.h>
-#include <toolkit/async/launch.h>
 
 
 namespace oz::accounting {
@@ -99,12 +97,6 @@ QWidget *QuoteEditorScreen::generalPanel()
     return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
 }
 
-QuoteLineRow *QuoteEditorScreen::makeLine(QuoteRowValues values)
-{
-    return keepLine(
-        new QuoteLineRow(values, lineChoices(), rowHooks([this](QuoteLineRow *line) { tk::launch(line, quotePrice(line)); })));
-}
-
 void QuoteEditorScreen::appendLine()
 {
     makeLine(newQuoteRow(m_defaultTaxCodeId));
@@ -141,31 +133,6 @@ void QuoteEditorScreen::fillFromProduct(QuoteLineRow *row, const Product &produc
     row->setText(TradeLineText::unit, product.unit);
     if (product.salesTaxCodeId)
         row->setTaxCodeId(product.salesTaxCodeId);
-    render();
-    tk::launch(row, quotePrice(row));
-}
-
-QCoro::Task<> QuoteEditorScreen::quotePrice(QuoteLineRow *row)
-{
-    const std::optional<QString> asked = row->values().productId;
-    if (!asked)
-        co_return;
-    const int ticket = row->nextQuoteTicket();
-    QCoro::Task<PriceQuote> pricing = tradeLinePrice(ref(), *asked, m_contactId, quotedQuantity(row->values().quantity), false);
-    std::optional<PriceQuote> answer;
-    try {
-        // Guarded by the row: a line removed meanwhile takes no answer.
-        answer = co_await tk::guarded(row, std::move(pricing));
-    } catch (const AccountingException &) {
-        co_return; // no price: the row keeps the one it has
-    }
-    // An answer for a product the row no longer has, or overtaken by a newer request, is dropped.
-    const bool current = hasLine(row) && row->values().productId == asked && row->isLatestQuote(ticket);
-    if (!current)
-        co_return;
-    const bool standard = answer->source == PriceSource::standard;
-    row->applyPrice(money().editable(answer->unitPriceMinor), standard ? std::nullopt : std::optional(answer->explanation));
-    render();
 }
 
 QuoteInput QuoteEditorScreen::input() const

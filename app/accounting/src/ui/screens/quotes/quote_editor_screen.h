@@ -62,8 +62,6 @@ private:
     void fillFromProduct(QuoteLineRow *row, const Product &product) override;
 
     void fillFrom(const QuoteBundle &bundle);
-    QuoteLineRow *makeLine(QuoteRowValues values);
-    QCoro::Task<> quotePrice(QuoteLineRow *row);
 
     std::optional<QString> m_quoteId;
     QDate m_quoteDate;

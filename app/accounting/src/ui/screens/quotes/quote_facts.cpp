@@ -37,17 +37,10 @@ QWidget *quoteSummary(const QuoteBundle &bundle, const QuoteFactValues &values, 
 
 QWidget *quoteCustomer(const Contact &contact, const QuoteFactValues &values, const QuoteFactActions &actions)
 {
-    std::vector<QWidget *> rows{AcKeyValue::text(QStringLiteral("Name"), contact.name)};
-    if (contact.taxNumber && !contact.taxNumber->isEmpty())
-        rows.push_back(AcKeyValue::text(values.taxNumberLabel, *contact.taxNumber));
-    if (contact.email && !contact.email->isEmpty())
-        rows.push_back(AcKeyValue::text(QStringLiteral("Email"), *contact.email));
+    std::vector<QWidget *> rows = tradeContactRows(contact, values.taxNumberLabel);
     if (contact.phone && !contact.phone->isEmpty())
         rows.push_back(AcKeyValue::text(QStringLiteral("Phone"), *contact.phone));
-    auto *open = acButton(QStringLiteral("Open"), ButtonRole::ghost, actions.openContact);
-    open->setObjectName(QStringLiteral("openContact"));
-    open->setButtonSize(ButtonSize::small);
-    return new AcPanel({.title = QStringLiteral("Customer"), .actions = {open}, .child = acFactRows(rows)});
+    return tradeContactBox(QStringLiteral("Customer"), rows, QStringLiteral("openContact"), actions.openContact);
 }
 
 QWidget *quoteDetails(const Quote &quote, const QuoteFactValues &values)
@@ -60,26 +53,18 @@ QWidget *quoteDetails(const Quote &quote, const QuoteFactValues &values)
         rows.push_back(AcKeyValue::text(QStringLiteral("Project"), project->code + QStringLiteral(" · ") + project->name));
     if (quote.reference && !quote.reference->isEmpty())
         rows.push_back(AcKeyValue::text(QStringLiteral("Customer reference"), *quote.reference));
-    if (quote.createdBy && !quote.createdBy->isEmpty())
-        rows.push_back(AcKeyValue::text(QStringLiteral("Created by"), *quote.createdBy));
-    rows.push_back(AcKeyValue::text(QStringLiteral("Created"), formatDay(quote.createdAt.toLocalTime().date())));
+    addCreatedRows(rows, quote.createdBy, quote.createdAt);
     return new AcPanel({.title = QStringLiteral("Details"), .child = acFactRows(rows)});
 }
 
 } // namespace
 
 QuoteFacts::QuoteFacts(const QuoteBundle &bundle, const QuoteFactValues &values, QuoteFactActions actions, QWidget *parent)
-    : QWidget(parent)
+    : TradeFacts(QStringLiteral("quoteFacts"), parent)
 {
-    setObjectName(QStringLiteral("quoteFacts"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(space::k14);
-    column->addWidget(quoteSummary(bundle, values, actions));
-    if (bundle.contact)
-        column->addWidget(quoteCustomer(*bundle.contact, values, actions));
-    column->addWidget(quoteDetails(bundle.quote, values));
-    column->addStretch(1);
+    stack({quoteSummary(bundle, values, actions), bundle.contact ? quoteCustomer(*bundle.contact, values, actions) : nullptr,
+           quoteDetails(bundle.quote, values)},
+          space::k14);
 }
 
 } // namespace oz::accounting

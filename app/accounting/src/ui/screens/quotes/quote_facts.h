@@ -5,6 +5,7 @@
 #include "accounting/src/data/schema/project.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/intents/quote_intents.h"
+#include "accounting/src/ui/screens/trade/trade_facts.h"
 
 #include <QHash>
 #include <QWidget>
@@ -25,12 +26,10 @@ struct QuoteFactActions {
     std::function<void()> openContact;
 };
 
-class QuoteFacts final : public QWidget
+class QuoteFacts final : public TradeFacts
 {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 320;
-
     QuoteFacts(const QuoteBundle &bundle, const QuoteFactValues &values, QuoteFactActions actions, QWidget *parent = nullptr);
 };
 

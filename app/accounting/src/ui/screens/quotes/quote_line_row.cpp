@@ -6,14 +6,10 @@ namespace oz::accounting {
 
 const TradeLineLook &QuoteLineRow::look()
 {
+    using enum TradeLinePart;
     static const TradeLineLook look{
         .name = QStringLiteral("quoteLine"),
-        .columns = tradeLineColumns({{TradeLinePart::quantity, {.header = QStringLiteral("Qty"), .fixedWidth = 70, .alignEnd = true}},
-                                     {TradeLinePart::unit, {.header = QStringLiteral("Unit"), .fixedWidth = 64}},
-                                     {TradeLinePart::unitPrice, {.header = QStringLiteral("Unit price"), .fixedWidth = 108, .alignEnd = true}},
-                                     {TradeLinePart::discount, {.header = QStringLiteral("Disc %"), .fixedWidth = 64, .alignEnd = true}},
-                                     {TradeLinePart::tax, {.header = QStringLiteral("Tax"), .fixedWidth = 104}},
-                                     {TradeLinePart::amount, {.header = QStringLiteral("Amount"), .fixedWidth = 116, .alignEnd = true}}}),
+        .columns = tradeLineColumns({{quantity, 70}, {unit, 64}, {unitPrice, 108}, {discount, 64}, {tax, 104}, {amount, 116}}),
         .descriptionHint = QStringLiteral("Description or heading"),
         .pickerTitle = QStringLiteral("Item"),
         .priceNotes = true};

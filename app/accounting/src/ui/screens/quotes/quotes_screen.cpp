@@ -78,26 +78,24 @@ QuotesScreen::QuotesScreen(tk::Ref ref, QWidget *parent)
                    .noMatchName = QStringLiteral("noMatches"),
                    .exportName = QStringLiteral("exportQuotes"),
                    .exportFile = QStringLiteral("quotes")},
-                  quotesProvider, parent),
-      m_values(std::make_shared<QuoteCellValues>())
+                  quotesProvider, parent, {.sales = true, .keep = &salesDocumentMap})
 {
     m_stateTabs = new AcTabs<std::optional<QuoteState>>(quoteStateTabs(),
                                                         [this](const std::optional<QuoteState> &state) { setState(state); });
     QPointer<QuotesScreen> alive(this);
-    makeTable(quoteColumns(m_values),
+    makeTable(quoteColumns(values()),
               {.onTap = [alive](const Quote &quote) {
                    if (alive)
                        (void)openQuote(alive, quote.id);
                },
                .actions = [alive](const Quote &quote) {
-                   return alive ? quoteActions(alive, alive->ref(), quote, invoiceOf(quote, alive->m_values->documents))
+                   return alive ? quoteActions(alive, alive->ref(), quote, invoiceOf(quote, alive->values()->documents))
                                 : std::vector<AcRowAction>{};
                },
                .dimmed = [alive](const Quote &quote) {
-                   return alive && stateOf(quote, alive->m_values->documents) == QuoteState::declined;
+                   return alive && stateOf(quote, alive->values()->documents) == QuoteState::declined;
                },
-               .noun = QStringLiteral("quote"),
-               .key = [](const Quote &quote) { return quote.id; }},
+               .noun = QStringLiteral("quote")},
               QStringLiteral("quotesTable"));
 
     auto *generate = tradeButton(QStringLiteral("generateQuote"), QStringLiteral("Generate from tasks"), ButtonRole::secondary, AcIcon::sparkle,
@@ -107,15 +105,12 @@ QuotesScreen::QuotesScreen(tk::Ref ref, QWidget *parent)
     layOut({generate, create}, nullptr, {m_stateTabs});
 
     m_stateTabs->setSelected(m_filter.state);
-    this->ref().watch(documentsProvider(true), this, [this](const auto &) { render(); });
     followList();
 }
 
-QuotesScreen::~QuotesScreen() = default;
-
 std::vector<AcCsvRow> QuotesScreen::exportRows() const
 {
-    return quotesCsvRows(table()->rows(), m_values->documents, m_values->contacts, m_values->money);
+    return quotesCsvRows(table()->rows(), values()->documents, values()->contacts, values()->money);
 }
 
 void QuotesScreen::setState(std::optional<QuoteState> state)
@@ -125,23 +120,16 @@ void QuotesScreen::setState(std::optional<QuoteState> state)
     refilter();
 }
 
-void QuotesScreen::render()
+void QuotesScreen::showFigures(bool loading)
 {
-    const auto &sales = ref().read(documentsProvider(true));
-    m_values->money = money();
-    m_values->contacts = lookups().contactMap();
-    m_values->documents = sales.value() ? salesDocumentMap(*sales.value()) : SalesDocumentMap();
-    const bool loading = !listLoaded() || !sales.value();
-    figures()->setItems(quoteKpis(quoteFigures(records(), m_values->documents, today()), m_values->money, loading,
+    figures()->setItems(quoteKpis(quoteFigures(records(), values()->documents, values()->today), values()->money, loading,
                                   [this](QuoteState state) { setState(state); }));
-    refilter();
-    showLoaded();
 }
 
 void QuotesScreen::refilter()
 {
     m_filter.query = query();
-    showRows(filteredQuotes(records(), m_filter, m_values->documents, m_values->contacts));
+    showRows(filteredQuotes(records(), m_filter, values()->documents, values()->contacts));
 }
 
 QCoro::Task<> QuotesScreen::generateFromTasks()

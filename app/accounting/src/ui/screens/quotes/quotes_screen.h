@@ -19,26 +19,22 @@
 
 namespace oz::accounting {
 
-struct QuoteCellValues;
-
-class QuotesScreen final : public TradeListOf<Quote>
+class QuotesScreen final : public TradeListOf<Quote, SalesDocumentMap>
 {
     Q_OBJECT
 
 public:
     explicit QuotesScreen(tk::Ref ref, QWidget *parent = nullptr);
-    ~QuotesScreen() override;
 
     [[nodiscard]] std::vector<AcCsvRow> exportRows() const override;
     void setState(std::optional<QuoteState> state);
 
 private:
-    void render() override;
+    void showFigures(bool loading) override;
     void refilter() override;
     QCoro::Task<> generateFromTasks();
 
     QuotesFilter m_filter;
-    std::shared_ptr<QuoteCellValues> m_values;
     AcTabs<std::optional<QuoteState>> *m_stateTabs = nullptr;
 };
 

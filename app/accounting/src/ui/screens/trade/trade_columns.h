@@ -1,20 +1,55 @@
 #pragma once
 // The columns the trade lists share (Sales and Purchases, Quotes, Purchase orders), over a
-// record with its `reference`: the contact's name, the reference, a day, and a later day that
-// may be passed (due, valid until, required by).
+// record with its `number`, `reference` and `totalMinor`: the number, the contact's name, the
+// reference, a day, a later day that may be passed (due, valid until, required by), the total.
 //
 //   columns.push_back(tradeDeadlineColumn<Quote>("Valid until", &Quote::expiryDate, [values](const Quote &q) { … }));
+#include "accounting/src/data/schema/contact.h"
 #include "accounting/src/domain/day_text.h"
+#include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_column.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <utility>
+#include <variant>
 
 namespace oz::accounting {
+
+// What a list's cells read beside their record, refreshed by the page before it repaints: the
+// books' money and contacts, today, and what the list reads of other documents (`Documents`: the
+// invoice a quote became, an order's bills; nothing on the documents' own lists).
+template<class Documents = std::monostate>
+struct TradeCellValues {
+    Money money{QStringLiteral("AED"), 2};
+    QHash<QString, Contact> contacts;
+    Documents documents{};
+    QDate today;
+};
+
+// The record's number: a bold link, sorted by its text.
+template<class Record>
+AcColumn<Record> tradeNumberColumn()
+{
+    return {.label = QStringLiteral("Number"),
+            .cell = [](const Record &record) { return AcCell::link(record.number).bolder(); },
+            .sortKey = [](const Record &record) -> AcSortKey { return record.number; }};
+}
+
+// The record's total as `cell` draws it, sorted by the amount.
+template<class Record>
+AcColumn<Record> tradeTotalColumn(std::function<AcCell(const Record &)> cell)
+{
+    return {.label = QStringLiteral("Total"),
+            .numeric = true,
+            .cell = std::move(cell),
+            .sortKey = [](const Record &record) -> AcSortKey { return record.totalMinor; }};
+}
 
 // The contact's name under `label`, sorted whatever its case.
 template<class Record>

@@ -17,6 +17,7 @@
 #include "accounting/src/domain/computed_document.h"
 #include "accounting/src/domain/editor_draft.h"
 #include "accounting/src/domain/money.h"
+#include "accounting/src/domain/parse_number.h"
 #include "accounting/src/intents/trade_editor_intents.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
@@ -26,6 +27,8 @@
 #include "accounting/src/ui/screens/trade/trade_line_row.h"
 #include "components/role_button.h"
 
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>
 
@@ -38,9 +41,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -174,10 +179,11 @@ protected:
     // What every kind's draft has, as the form holds it, and its fields once the form shows.
     std::optional<QString> m_contactId;
     std::optional<QString> m_projectId;
-    std::optional<QString> m_defaultTaxCodeId;
     QString m_referenceText;
     QString m_notesText;
     QString m_termsText;
+    // The tax code a new line starts with.
+    std::optional<QString> m_defaultTaxCodeId;
     AcPickerField<Contact> *m_contact = nullptr;
     AcTextField *m_reference = nullptr;
     AcTextField *m_notes = nullptr;
@@ -257,6 +263,8 @@ public:
         row->setProductId(product ? std::optional(product->id) : std::nullopt);
         if (product) {
             fillFromProduct(row, *product);
+            render();
+            tk::launch(row, askPrice(row));
             return;
         }
         row->stopQuoting();
@@ -286,18 +294,43 @@ protected:
     {
     }
 
-    // Fills `row`, its product just set, from `product`.
+    // Fills `row`, its product just set, from `product`; then its price is asked for.
     virtual void fillFromProduct(Row *row, const Product &product) = 0;
+
+    // Asks the books' price of `row`'s product at its quantity for the chosen contact. No answer
+    // keeps the price the line has; an answer is dropped once the line is gone, holds another
+    // product or a newer question went out.
+    QCoro::Task<> askPrice(Row *row)
+    {
+        const std::optional<QString> asked = row->productId();
+        if (!asked)
+            co_return;
+        const int ticket = row->nextQuoteTicket();
+        const double quantity = quotedQuantity(row->text(TradeLineText::quantity));
+        QCoro::Task<PriceQuote> pricing = tradeLinePrice(ref(), *asked, m_contactId, quantity, kind().purchase);
+        std::optional<PriceQuote> answer;
+        try {
+            // Guarded by the row: a line removed meanwhile takes no answer.
+            answer = co_await tk::guarded(row, std::move(pricing));
+        } catch (const std::exception &) {
+            co_return;
+        }
+        if (!hasLine(row) || row->productId() != asked || !row->isLatestQuote(ticket))
+            co_return;
+        row->applyPrice(money().editable(answer->unitPriceMinor),
+                        answer->source == PriceSource::standard ? std::nullopt : std::optional(answer->explanation));
+        render();
+    }
 
     // The books' lists a line picks from.
     [[nodiscard]] std::shared_ptr<const TradeLineChoices> lineChoices() const { return tradeLineChoices(lookups(), money(), kind().purchase); }
-    // What a row reports to the frame: an edit redraws the figures, a pick fills the line, Remove
-    // takes it out; `quantityEdited` asks for its price again.
-    [[nodiscard]] typename Row::Hooks rowHooks(std::function<void(Row *)> quantityEdited = {})
+    // What a row reports to the frame: an edit redraws the figures, a pick fills the line, a
+    // quantity the price follows asks for it again, Remove takes it out.
+    [[nodiscard]] typename Row::Hooks rowHooks()
     {
         return {.changed = [this] { render(); },
                 .productPicked = [this](Row *row, const std::optional<Product> &product) { pickProduct(row, product); },
-                .quantityEdited = std::move(quantityEdited),
+                .quantityEdited = [this](Row *row) { tk::launch(row, askPrice(row)); },
                 .remove = [this](Row *row) { removeLine(row); }};
     }
 
@@ -322,9 +355,10 @@ protected:
         dropLines();
     }
 
-    // Keeps `row` last among the rows, on the form once it shows.
-    Row *keepLine(Row *row)
+    // A new row holding `texts`, last among the rows, on the form once it shows.
+    Row *makeLine(const std::remove_cvref_t<decltype(std::declval<const Row &>().texts())> &texts)
     {
+        auto *row = new Row(texts, lineChoices(), rowHooks());
         placeRow(row);
         m_lines.push_back(row);
         return row;

@@ -62,12 +62,40 @@ std::vector<T> activeOnes(const std::vector<T> &all)
 
 } // namespace
 
-std::vector<TradeLineColumn> tradeLineColumns(std::vector<TradeLineColumn> figures)
+namespace {
+
+// The heading of each figure cell a kind's line may have.
+QString figureHeading(TradeLinePart part)
+{
+    using enum TradeLinePart;
+    static const QHash<TradeLinePart, QString> headings{{quantity, QStringLiteral("Qty")},     {unit, QStringLiteral("Unit")},
+                                                        {unitPrice, QStringLiteral("Unit price")}, {discount, QStringLiteral("Disc %")},
+                                                        {account, QStringLiteral("Account")},  {tax, QStringLiteral("Tax")},
+                                                        {warehouse, QStringLiteral("Warehouse")}, {amount, QStringLiteral("Amount")}};
+    return headings.value(part);
+}
+
+// Numbers align to the end of their cells.
+bool isFigureNumber(TradeLinePart part)
+{
+    return part == TradeLinePart::quantity || part == TradeLinePart::unitPrice || part == TradeLinePart::discount || part == TradeLinePart::amount;
+}
+
+} // namespace
+
+std::vector<TradeLineColumn> tradeLineColumns(const std::vector<TradeFigure> &figures)
 {
     std::vector<TradeLineColumn> columns{{TradeLinePart::number, {.header = QStringLiteral("#"), .fixedWidth = 38, .centred = true}},
                                          {TradeLinePart::item, {.header = QStringLiteral("Item"), .flex = 3}},
                                          {TradeLinePart::description, {.header = QStringLiteral("Description"), .flex = 5}}};
-    columns.insert(columns.end(), std::make_move_iterator(figures.begin()), std::make_move_iterator(figures.end()));
+    for (const TradeFigure &figure : figures) {
+        AcGridColumn column{.header = figureHeading(figure.part), .alignEnd = isFigureNumber(figure.part)};
+        if (figure.flex > 0)
+            column.flex = figure.flex;
+        else
+            column.fixedWidth = figure.width;
+        columns.push_back({figure.part, column});
+    }
     columns.push_back({TradeLinePart::remove, {.header = QString(), .fixedWidth = 36}});
     return columns;
 }
@@ -271,6 +299,9 @@ void TradeLineRow::setTaxCodeId(const std::optional<QString> &id)
 void TradeLineRow::applyPrice(const QString &unitPrice, const std::optional<QString> &note)
 {
     setText(TradeLineText::unitPrice, unitPrice);
+    // A kind that shows no price notes takes the price as a starting value that stays put.
+    if (!m_look.priceNotes)
+        return;
     m_priceQuoted = true;
     m_priceNote = note;
     showPrice();

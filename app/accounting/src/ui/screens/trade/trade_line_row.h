@@ -60,9 +60,16 @@ struct TradeLineColumn {
     AcGridColumn column;
 };
 
-// A line's columns: its number, item and description, the kind's `figures` in order, and its
-// Remove button.
-[[nodiscard]] std::vector<TradeLineColumn> tradeLineColumns(std::vector<TradeLineColumn> figures);
+// A figure cell of a kind's line: its part and its width, or its share of the room left.
+struct TradeFigure {
+    TradeLinePart part;
+    int width = 0;
+    int flex = 0;
+};
+
+// A line's columns: its number, item and description, the kind's `figures` in order under their
+// headings ("Qty", "Unit price"…; numbers aligned to the end), and its Remove button.
+[[nodiscard]] std::vector<TradeLineColumn> tradeLineColumns(const std::vector<TradeFigure> &figures);
 
 struct TradeLineLook {
     // "quoteLine": the row is "quoteLineRow", its parts "quoteLineNumber", "quoteLineDescription"…
@@ -123,7 +130,7 @@ public:
     [[nodiscard]] const QString &text(TradeLineText field) const { return m_typed.texts.at(std::size_t(field)); }
 
     // A price answer: the unit price, and the note of a special price (none for the standard one).
-    // The price then follows the quantity.
+    // The price then follows the quantity, where the kind shows price notes.
     void applyPrice(const QString &unitPrice, const std::optional<QString> &note);
     [[nodiscard]] bool priceQuoted() const { return m_priceQuoted; }
     [[nodiscard]] const std::optional<QString> &priceNote() const { return m_priceNote; }
@@ -214,6 +221,14 @@ public:
         std::function<void(Row *row)> quantityEdited;
         std::function<void(Row *row)> remove;
     };
+
+    // A kind whose line has no cells of its own takes this one: `Row::look()` laid out as it is.
+    TradeLineRowOf(const Texts &texts, std::shared_ptr<const TradeLineChoices> choices, Hooks hooks)
+        : TradeLineRowOf(Row::look(), std::move(choices), std::move(hooks), nullptr)
+    {
+        setTexts(texts);
+        layOut();
+    }
 
     // What is typed, as the kind keeps it.
     [[nodiscard]] Texts texts() const

@@ -10,14 +10,17 @@
 // TradeListLook, makes its table, calls layOut() and, last in its constructor, followList():
 //
 //   class QuotesScreen final : public TradeListOf<Quote> { … };
+#include "accounting/src/data/dates.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
+#include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_table.h"
+#include "accounting/src/ui/screens/trade/trade_columns.h"
 
 #include <toolkit/state/ref.h>
 #include <toolkit/state/stream_provider.h>
@@ -29,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace oz::accounting {
@@ -118,7 +122,16 @@ private:
     QWidget *m_noMatch;
 };
 
-template<class Record>
+// What a list reads of the books' other documents (the invoice a quote became, an order's bills):
+// the sales or the purchases, kept as the kind keeps them.
+template<class Documents>
+struct TradeListBeside {
+    bool sales = false;
+    Documents (*keep)(const std::vector<TradeDocument> &documents) = nullptr;
+};
+
+// `Documents`: what the cells read of other documents (TradeCellValues).
+template<class Record, class Documents = std::monostate>
 class TradeListOf : public TradeList
 {
 public:
@@ -126,11 +139,16 @@ public:
 
 protected:
     using Provider = tk::StreamProvider<std::vector<Record>>;
+    using Values = TradeCellValues<Documents>;
 
-    TradeListOf(tk::Ref ref, TradeListLook look, Provider provider, QWidget *parent)
-        : TradeList(std::move(ref), std::move(look), parent), m_provider(std::move(provider))
+    TradeListOf(tk::Ref ref, TradeListLook look, Provider provider, QWidget *parent, TradeListBeside<Documents> beside = {})
+        : TradeList(std::move(ref), std::move(look), parent), m_provider(std::move(provider)), m_beside(beside)
     {
     }
+
+    // The figures over the list, as the books stand; `loading` until the list and the documents
+    // it reads beside have come.
+    virtual void showFigures(bool loading) = 0;
 
     // The whole list, empty until it has loaded.
     [[nodiscard]] const std::vector<Record> &records() const
@@ -141,9 +159,31 @@ protected:
     }
     [[nodiscard]] bool listLoaded() const { return ref().read(m_provider).value() != nullptr; }
 
-    // Renders now, and again whenever the list or the books' currency changes.
+    // What the cells read, shared with the columns.
+    [[nodiscard]] const std::shared_ptr<Values> &values() const { return m_values; }
+    // The books' lists changed: the cells read them as they are now, then the figures and the
+    // rows are shown again.
+    void render() final
+    {
+        m_values->money = money();
+        m_values->contacts = lookups().contactMap();
+        m_values->today = today();
+        bool loading = !listLoaded();
+        if (m_beside.keep) {
+            const auto &documents = ref().read(documentsProvider(m_beside.sales));
+            m_values->documents = documents.value() ? m_beside.keep(*documents.value()) : Documents{};
+            loading = loading || !documents.value();
+        }
+        showFigures(loading);
+        refilter();
+        showLoaded();
+    }
+
+    // Renders now, and again whenever the list, the documents beside or the books' currency changes.
     void followList()
     {
+        if (m_beside.keep)
+            ref().watch(documentsProvider(m_beside.sales), this, [this](const auto &) { render(); });
         ref().watch(m_provider, this, [this](const auto &) { render(); });
         ref().watch(moneyProvider, this, [this](const auto &) { render(); });
     }
@@ -152,6 +192,9 @@ protected:
     AcTable<Record> *makeTable(std::vector<AcColumn<Record>> columns, AcTableOptions<Record> options, const QString &name)
     {
         options.empty = emptyStates();
+        if constexpr (requires(const Record &record) { record.id; })
+            if (!options.key)
+                options.key = [](const Record &record) { return record.id; };
         m_table = new AcTable<Record>(std::move(columns), std::move(options));
         m_table->setObjectName(name);
         return m_table;
@@ -177,6 +220,8 @@ protected:
 
 private:
     Provider m_provider;
+    TradeListBeside<Documents> m_beside;
+    std::shared_ptr<Values> m_values = std::make_shared<Values>();
     AcTable<Record> *m_table = nullptr;
 };
 

@@ -60,7 +60,7 @@ TEST_F(BudgetsScreenTest, TheRangeMenuNamesQuartersByTheirMonthsAndAsksForThem)
     EXPECT_EQ(screen->rangeMenu()->trigger()->text(), "Full year");
     chooseIn(screen->rangeMenu(), QStringLiteral("Quarter 1"));
     ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->rangeMenu() && screen->rangeMenu()->trigger()->text() == "Apr – Jun"; }, 5000));
-    ASSERT_TRUE(oz::test::waitUntil([this] { return lastBody("budgets.versusActual")["toMonth"] == tk::Json(2); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return askedWith("budgets.versusActual", [](const tk::Json &body) { return body["toMonth"] == tk::Json(2); }); }, 5000));
     EXPECT_EQ(lastBody("budgets.versusActual"), tk::Json::parse(R"({"budgetId":"b1","fromMonth":0,"toMonth":2})"));
     chooseIn(screen->rangeMenu(), QStringLiteral("Year to date"));
     ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->rangeMenu() && screen->rangeMenu()->trigger()->text() == "Apr – Dec"; }, 5000));

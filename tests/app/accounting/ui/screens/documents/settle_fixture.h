@@ -16,6 +16,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 namespace oz::accounting::documents_test {
 
 inline Account cashAccount(const QString &code, const QString &name, bool defaultBank)
@@ -104,6 +106,22 @@ protected:
             if (request.path == QStringLiteral("/accounting/rpc/") + operation)
                 body = request.body;
         return body.isEmpty() ? tk::Json() : tk::Json::parse(body.toStdString());
+    }
+
+    // Whether some request of `operation` had a body `matches` accepts. Requests travel on
+    // connections of their own, so one asked earlier can arrive after it: a wait for what a
+    // later click asks for looks at every body, not at the last one.
+    [[nodiscard]] bool askedWith(const QString &operation, const std::function<bool(const tk::Json &)> &matches) const
+    {
+        for (const oz::test::RecordedRequest &request : books.server.requests())
+            if (request.path == QStringLiteral("/accounting/rpc/") + operation && !request.body.isEmpty() &&
+                matches(tk::Json::parse(request.body.toStdString())))
+                return true;
+        return false;
+    }
+    [[nodiscard]] bool askedWith(const QString &operation, const tk::Json &body) const
+    {
+        return askedWith(operation, [&body](const tk::Json &each) { return each == body; });
     }
 
     [[nodiscard]] bool waitForToast(const QString &text) const

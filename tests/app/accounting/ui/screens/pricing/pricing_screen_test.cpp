@@ -204,15 +204,9 @@ TEST_F(PricingScreenTest, SpecialPricesAreOfferedForActiveCustomersOnly)
     ASSERT_TRUE(special->addButton());
     // Both customers' prices are asked for and their answers may arrive in either order; the
     // table shows the chosen one's.
-    const auto askedForGulf = [this] {
-        for (const oz::test::RecordedRequest &request : books.server.requests())
-            if (request.path.endsWith("/pricing.contactPrices") && tk::Json::parse(request.body.toStdString()) == tk::Json{{"contactId", "c1"}})
-                return true;
-        return false;
-    };
     ASSERT_TRUE(oz::test::waitUntil([&] {
-        return askedForGulf() && special->pricesTable() && special->pricesTable()->table()->rows().size() == 1 &&
-               special->pricesTable()->table()->rows().front().product;
+        return askedWith("pricing.contactPrices", tk::Json{{"contactId", "c1"}}) && special->pricesTable() &&
+               special->pricesTable()->table()->rows().size() == 1 && special->pricesTable()->table()->rows().front().product;
     }, 5000));
     const std::vector<AcCell> cells = special->pricesTable()->table()->shownCells(0);
     ASSERT_EQ(cells.size(), 3u);

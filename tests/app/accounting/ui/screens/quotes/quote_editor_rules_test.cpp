@@ -1,3 +1,4 @@
+#include "accounting/src/domain/parse_number.h"
 #include "accounting/src/ui/screens/quotes/generate_quote_rules.h"
 #include "accounting/src/ui/screens/quotes/quote_editor_rules.h"
 

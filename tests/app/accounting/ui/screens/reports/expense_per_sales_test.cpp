@@ -222,7 +222,7 @@ TEST_F(ExpensePerSalesTest, TheWholeBusinessHasNoProjectsAndAnotherAmountOfSales
     ReportPage *page = openReport(FinancialReport::expensePerSales);
     ASSERT_TRUE(waitForRows(page));
     kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
-    ASSERT_TRUE(oz::test::waitUntil([this] { return lastBody(QStringLiteral("reports.expensePerSales"))["projectsOnly"] == false; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return askedWith(QStringLiteral("reports.expensePerSales"), [](const tk::Json &body) { return body["projectsOnly"] == false; }); }, 5000));
     ASSERT_TRUE(oz::test::waitUntil([page] { return page->frame()->findChild<QWidget *>(QStringLiteral("expenseKpis")) != nullptr; }, 5000));
     oz::test::runUntilIdle();
     EXPECT_EQ(page->frame()->findChild<QWidget *>(QStringLiteral("projectsPerSales")), nullptr);

@@ -226,7 +226,7 @@ TEST_F(MonthlyReportTest, TheLastMonthIsPickedFirstAndAClickOnARowPicksAnother)
     EXPECT_EQ(page->state().selectedMonth, QDate(2025, 10, 1));
     EXPECT_EQ(projectsTitle(page), "Projects in October 2025");
     const tk::Json october = tk::Json::parse(R"({"span":{"start":20251001,"end":20251031}})");
-    EXPECT_TRUE(oz::test::waitUntil([this, &october] { return lastBody(QStringLiteral("reports.projectFinancials")) == october; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this, &october] { return askedWith(QStringLiteral("reports.projectFinancials"), october); }, 5000));
 }
 
 TEST_F(MonthlyReportTest, TheWholeBusinessKeepsTheMonthWithoutProjectsAndAnotherYearPicksItsLastMonth)
@@ -240,7 +240,7 @@ TEST_F(MonthlyReportTest, TheWholeBusinessKeepsTheMonthWithoutProjectsAndAnother
     EXPECT_EQ(monthTable(page)->shownCells(0).size(), 9U);
 
     kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
-    ASSERT_TRUE(oz::test::waitUntil([this] { return lastBody(QStringLiteral("reports.monthlyComparison"))["projectsOnly"] == tk::Json(false); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return askedWith(QStringLiteral("reports.monthlyComparison"), [](const tk::Json &body) { return body["projectsOnly"] == tk::Json(false); }); }, 5000));
     ASSERT_TRUE(oz::test::waitUntil([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
     EXPECT_EQ(salesLabel(page), "Sales · Nov");
     EXPECT_EQ(monthTable(page)->shownCells(0).size(), 8U);
@@ -254,7 +254,7 @@ TEST_F(MonthlyReportTest, TheWholeBusinessKeepsTheMonthWithoutProjectsAndAnother
     ASSERT_NE(years->menu(), nullptr);
     // FY 2024, after the newest.
     QTest::mouseClick(years->menu()->findChildren<QWidget *>(QStringLiteral("acMenuEntry")).at(1), Qt::LeftButton);
-    ASSERT_TRUE(oz::test::waitUntil([this] { return lastBody(QStringLiteral("reports.monthlyComparison"))["fiscalYear"] == tk::Json(2024); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return askedWith(QStringLiteral("reports.monthlyComparison"), [](const tk::Json &body) { return body["fiscalYear"] == tk::Json(2024); }); }, 5000));
     ASSERT_TRUE(oz::test::waitUntil([page] { return salesLabel(page) == "Sales · Dec"; }, 5000));
     EXPECT_FALSE(page->state().selectedMonth.has_value());
 }

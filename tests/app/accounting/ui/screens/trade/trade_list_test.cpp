@@ -66,11 +66,7 @@ public:
     [[nodiscard]] std::vector<AcCsvRow> exportRows() const override { return {}; }
 
 private:
-    void render() override
-    {
-        refilter();
-        showLoaded();
-    }
+    void showFigures(bool) override {}
     void refilter() override
     {
         std::vector<Listed> shown;
