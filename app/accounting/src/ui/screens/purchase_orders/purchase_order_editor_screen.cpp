@@ -58,7 +58,7 @@ QCoro::Task<> PurchaseOrderEditorScreen::loadDraft()
         fillFrom(*start.bundle);
     } else {
         m_termsDays = QString::number(supplierTerms(start.defaults.settings.defaultPaymentTermsDays));
-        makeLine(newLineTexts());
+        makeLine(blankLine());
     }
 }
 
@@ -84,7 +84,7 @@ void PurchaseOrderEditorScreen::fillFrom(const PurchaseOrderBundle &bundle)
                   .unitPrice = item ? editableUnitPrice(money(), line.unitPriceMinor) : QString()});
     }
     if (lines().empty())
-        makeLine(newLineTexts());
+        makeLine(blankLine());
 }
 
 QWidget *PurchaseOrderEditorScreen::generalPanel()
@@ -119,17 +119,6 @@ QWidget *PurchaseOrderEditorScreen::generalPanel()
     const std::vector<QWidget *> fields{m_contact, m_dateField, m_requiredField, m_terms,
                                         makeReferenceField(QStringLiteral("Supplier quote / reference")), makeCurrencyField()};
     return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
-}
-
-OrderLineTexts PurchaseOrderEditorScreen::newLineTexts() const
-{
-    return {.taxCodeId = m_defaultTaxCodeId};
-}
-
-void PurchaseOrderEditorScreen::appendLine()
-{
-    makeLine(newLineTexts());
-    render();
 }
 
 std::optional<Contact> PurchaseOrderEditorScreen::shownContact() const

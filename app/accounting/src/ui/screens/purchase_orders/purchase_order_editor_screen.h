@@ -56,11 +56,9 @@ private:
     QCoro::Task<> loadDraft() override;
     [[nodiscard]] QWidget *generalPanel() override;
     void renderKind() override;
-    void appendLine() override;
     void fillFromProduct(PurchaseOrderLineRow *row, const Product &product) override;
 
     void fillFrom(const PurchaseOrderBundle &bundle);
-    [[nodiscard]] OrderLineTexts newLineTexts() const;
     [[nodiscard]] qint64 supplierTerms(qint64 fallback) const;
     // The chosen supplier, shown even when the list no longer has it.
     [[nodiscard]] std::optional<Contact> shownContact() const override;

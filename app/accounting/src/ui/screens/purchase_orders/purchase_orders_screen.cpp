@@ -1,8 +1,5 @@
 #include "accounting/src/ui/screens/purchase_orders/purchase_orders_screen.h"
 
-#include "accounting/src/data/dates.h"
-#include "accounting/src/providers/lookups.h"
-#include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/screens/trade/trade_button.h"

@@ -97,12 +97,6 @@ QWidget *QuoteEditorScreen::generalPanel()
     return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
 }
 
-void QuoteEditorScreen::appendLine()
-{
-    makeLine(newQuoteRow(m_defaultTaxCodeId));
-    render();
-}
-
 void QuoteEditorScreen::chooseContact(const std::optional<Contact> &contact)
 {
     // The customer's prices are asked for when a product or a quantity changes, not now.

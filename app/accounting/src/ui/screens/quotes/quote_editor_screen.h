@@ -58,7 +58,6 @@ private:
     QCoro::Task<> loadDraft() override;
     [[nodiscard]] QWidget *generalPanel() override;
     void renderKind() override;
-    void appendLine() override;
     void fillFromProduct(QuoteLineRow *row, const Product &product) override;
 
     void fillFrom(const QuoteBundle &bundle);

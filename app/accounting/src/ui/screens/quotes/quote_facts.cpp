@@ -5,19 +5,16 @@
 
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/ui/kit/ac_badge.h"
-#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_fact_rows.h"
 #include "accounting/src/ui/kit/ac_key_value.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_rule.h"
-#include "accounting/src/ui/kit/ac_tap_target.h"
 #include "accounting/src/ui/kit/ac_text.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
+
 
 namespace oz::accounting {
 namespace {

@@ -355,8 +355,25 @@ protected:
         dropLines();
     }
 
+    using Texts = std::remove_cvref_t<decltype(std::declval<const Row &>().texts())>;
+
+    // A blank line with the books' default tax code.
+    [[nodiscard]] Texts blankLine() const
+    {
+        Texts texts{};
+        texts.taxCodeId = m_defaultTaxCodeId;
+        return texts;
+    }
+
+    // A blank line under the others; a kind whose new lines start otherwise makes its own.
+    void appendLine() override
+    {
+        makeLine(blankLine());
+        render();
+    }
+
     // A new row holding `texts`, last among the rows, on the form once it shows.
-    Row *makeLine(const std::remove_cvref_t<decltype(std::declval<const Row &>().texts())> &texts)
+    Row *makeLine(const Texts &texts)
     {
         auto *row = new Row(texts, lineChoices(), rowHooks());
         placeRow(row);

@@ -441,7 +441,8 @@ TEST_F(SetupScreenTest, ThePageInBothLooksWideAndNarrow)
 
         setupClick(button("setupUpload"));
         ASSERT_TRUE(answerQuestion(true));
-        ASSERT_TRUE(oz::test::waitUntil([&] { return screen->activity().uploadProgress > 0.5; }, 5000));
+        // Half the books go up page by page, each page a request of its own: a loaded machine takes its time.
+        ASSERT_TRUE(oz::test::waitUntil([&] { return screen->activity().uploadProgress > 0.5; }, 15000));
         oz::test::waitForAnimationsToEnd(*window);
         EXPECT_FALSE(oz::test::snapshot(window, "accounting/setup_uploading_" + name).isEmpty());
     });
