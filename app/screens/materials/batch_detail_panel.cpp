@@ -204,16 +204,14 @@ void BatchDetailPanel::renderNote(const StockTransaction &batch, const QString &
         delete item;
     }
     m_metaCard = nullptr;
-    m_noteCard = nullptr;
-    m_noteBody = nullptr;
     if (const std::optional<BatchMeta> meta = BatchMeta::fromNote(note)) {
         m_metaCard = new BatchMetaCard(*meta, unit, m_theme);
         m_noteSlot->addWidget(m_metaCard);
     }
     if (note.trimmed().isEmpty())
         return;
-    m_noteCard = new NoteCard(m_theme);
-    auto *column = new QVBoxLayout(m_noteCard);
+    auto *noteCard = new NoteCard(m_theme);
+    auto *column = new QVBoxLayout(noteCard);
     column->setContentsMargins(space::k14, space::k10, space::k12, space::k12);
     column->setSpacing(space::k6);
     auto *head = new QHBoxLayout;
@@ -224,9 +222,8 @@ void BatchDetailPanel::renderNote(const StockTransaction &batch, const QString &
     head->addWidget(icon);
     head->addWidget(sectionLabel(QStringLiteral("batchNoteCaption"), QStringLiteral("Batch note"), m_theme), 1);
     column->addLayout(head);
-    m_noteBody = plainParagraph(QStringLiteral("batchNote"), stripBatchTag(note), type::bodySmall(), m_theme, colours::kInkSoft);
-    column->addWidget(m_noteBody);
-    m_noteSlot->addWidget(m_noteCard);
+    column->addWidget(plainParagraph(QStringLiteral("batchNote"), stripBatchTag(note), type::bodySmall(), m_theme, colours::kInkSoft));
+    m_noteSlot->addWidget(noteCard);
 }
 
 void BatchDetailPanel::renderHistory(const std::vector<StockTransaction> &consumptions, const QString &unit)
@@ -267,11 +264,6 @@ std::optional<QString> BatchDetailPanel::usageText() const
     if (!m_info->usage())
         return std::nullopt;
     return usedText(*m_info->usage());
-}
-
-std::optional<QString> BatchDetailPanel::noteCardText() const
-{
-    return m_noteBody ? std::optional(m_noteBody->text()) : std::nullopt;
 }
 
 std::vector<ConsumptionRow *> BatchDetailPanel::rows() const

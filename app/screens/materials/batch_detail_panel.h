@@ -42,8 +42,6 @@ public:
     // "40% used", or none when the batch's quantity is empty and no bar shows.
     [[nodiscard]] std::optional<QString> usageText() const;
     [[nodiscard]] BatchMetaCard *metaCard() const { return m_metaCard; }
-    // The body of the note card, or none when no note card shows.
-    [[nodiscard]] std::optional<QString> noteCardText() const;
     [[nodiscard]] std::vector<ConsumptionRow *> rows() const;
     [[nodiscard]] bool showsNoConsumption() const;
 
@@ -59,8 +57,6 @@ private:
     QVBoxLayout *m_noteSlot;
     std::optional<QString> m_renderedNote;
     BatchMetaCard *m_metaCard = nullptr;
-    QWidget *m_noteCard = nullptr;
-    QLabel *m_noteBody = nullptr;
     QLabel *m_events;
     BorderedBox *m_history;
     QVBoxLayout *m_historyRows;

@@ -66,8 +66,6 @@ public:
     [[nodiscard]] StatTile *minLevel() const { return m_minLevel; }
     [[nodiscard]] StatTile *received() const { return m_received; }
     [[nodiscard]] StatTile *consumed() const { return m_consumed; }
-    // None while the material has no description.
-    [[nodiscard]] std::optional<QString> descriptionText() const;
     // "Show depleted" or "Hide depleted"; hidden without batches.
     [[nodiscard]] RoleButton *depletedLink() const { return m_depletedLink; }
     [[nodiscard]] MaterialsMessage *noBatches() const { return m_noBatches; }

@@ -132,18 +132,6 @@ QString StockTransactionCard::quantityColourName() const
     return QColor::fromRgba(m_quantityInk).name().toUpper();
 }
 
-QString StockTransactionCard::noteBoxText() const
-{
-    if (!m_noteBox->isVisibleTo(this))
-        return {};
-    QStringList lines;
-    if (m_barcode->isVisibleTo(this))
-        lines << m_barcode->text();
-    if (m_notes->isVisibleTo(this))
-        lines << m_notes->text();
-    return lines.join(QLatin1Char('\n'));
-}
-
 QSize StockTransactionCard::sizeHint() const
 {
     return layout()->sizeHint();

@@ -34,7 +34,6 @@ public:
     void render(const StockTransaction &transaction, const Texts &texts);
 
     [[nodiscard]] QString quantityColourName() const; // empty while the bar shows
-    [[nodiscard]] QString noteBoxText() const; // empty without the box
 
     [[nodiscard]] QSize sizeHint() const override;
 

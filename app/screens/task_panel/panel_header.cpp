@@ -82,6 +82,7 @@ PanelHeader::PanelHeader(std::function<void(const QString &)> onNameCommitted, s
 {
     setObjectName(QStringLiteral("panelHeader"));
     m_name->setObjectName(QStringLiteral("taskNameField"));
+    m_cancelled->setObjectName(QStringLiteral("cancelledBadge"));
     m_cancelled->setToolTip(QStringLiteral("This task is cancelled. Change its billing status to move it between stages."));
     auto *stageLine = new QHBoxLayout;
     stageLine->setSpacing(space::k8);
@@ -125,11 +126,6 @@ bool PanelHeader::hasTypedName() const
 {
     const QString typed = m_name->text();
     return typed.trimmed() != m_shownName.value_or(QString()).trimmed() && typed != m_committedName;
-}
-
-bool PanelHeader::showsCancelledBadge() const
-{
-    return !m_cancelled->isHidden();
 }
 
 } // namespace oz

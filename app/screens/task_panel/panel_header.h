@@ -39,7 +39,6 @@ public:
     [[nodiscard]] GhostTextField *nameField() const { return m_name; }
     [[nodiscard]] StagePill *stagePill() const { return m_stage; }
     [[nodiscard]] MilestoneTrack *milestoneTrack() const { return m_track; }
-    [[nodiscard]] bool showsCancelledBadge() const;
     [[nodiscard]] const HeaderHint &hint() const { return m_hint; }
 
 private:

@@ -203,16 +203,6 @@ void TaskModal::renderErrors()
     m_projectError->setVisible(!m_projectId);
 }
 
-QString TaskModal::nameError() const
-{
-    return m_nameError->isVisibleTo(this) ? m_nameError->message() : QString();
-}
-
-QString TaskModal::projectError() const
-{
-    return m_projectError->isVisibleTo(this) ? m_projectError->message() : QString();
-}
-
 void TaskModal::submit()
 {
     if (m_saving)

@@ -55,8 +55,6 @@ public:
     [[nodiscard]] const std::optional<QString> &projectId() const { return m_projectId; }
     [[nodiscard]] const std::optional<QString> &assigneeId() const { return m_assigneeId; }
     [[nodiscard]] bool isSaving() const { return m_saving; }
-    [[nodiscard]] QString nameError() const;
-    [[nodiscard]] QString projectError() const;
 
 private:
     void renderMembers(const MemberState &state);

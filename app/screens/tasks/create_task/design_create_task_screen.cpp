@@ -228,16 +228,6 @@ NameInput *DesignCreateTaskScreen::nameInput() const
     return m_name->input();
 }
 
-QString DesignCreateTaskScreen::nameError() const
-{
-    return m_name->error();
-}
-
-QString DesignCreateTaskScreen::projectError() const
-{
-    return m_projectCell->error();
-}
-
 bool DesignCreateTaskScreen::showsQuoteFields() const
 {
     return m_quote && m_quote->isVisibleTo(m_sections);

@@ -63,8 +63,6 @@ public:
     [[nodiscard]] bool submitOffered() const;
 
     [[nodiscard]] NameInput *nameInput() const;
-    [[nodiscard]] QString nameError() const;
-    [[nodiscard]] QString projectError() const;
     [[nodiscard]] FormPicker *projectPicker() const { return m_projectPicker; }
     [[nodiscard]] FormPicker *priorityPicker() const { return m_priorityPicker; }
     [[nodiscard]] DateField *dateField() const { return m_dateField; }

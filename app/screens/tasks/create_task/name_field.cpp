@@ -157,9 +157,4 @@ void NameField::setError(const std::optional<QString> &error)
     m_error->setVisible(error.has_value());
 }
 
-QString NameField::error() const
-{
-    return m_error->isVisibleTo(this) ? m_error->message() : QString();
-}
-
 } // namespace oz

@@ -52,8 +52,6 @@ public:
 
     [[nodiscard]] NameInput *input() const { return m_input; }
     void setError(const std::optional<QString> &error);
-    // The error shown, empty when there is none.
-    [[nodiscard]] QString error() const;
 
 private:
     NameInput *m_input;

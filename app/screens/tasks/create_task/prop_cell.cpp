@@ -56,11 +56,6 @@ void PropCell::setError(const std::optional<QString> &error)
     m_error->setVisible(error.has_value());
 }
 
-QString PropCell::error() const
-{
-    return m_error->isVisibleTo(this) ? m_error->message() : QString();
-}
-
 ErrorText::ErrorText(ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_theme(std::move(theme))

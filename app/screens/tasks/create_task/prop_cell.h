@@ -21,8 +21,6 @@ public:
              QWidget *parent = nullptr);
 
     void setError(const std::optional<QString> &error);
-    // The error shown, empty when there is none.
-    [[nodiscard]] QString error() const;
     [[nodiscard]] QWidget *field() const { return m_field; }
 
 private:

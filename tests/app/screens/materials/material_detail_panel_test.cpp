@@ -113,7 +113,7 @@ TEST_F(MaterialDetailPanelTest, FiguresAndTiles)
     EXPECT_TRUE(panel->minLevel()->unit().isEmpty());
     EXPECT_EQ(panel->received()->value(), "20") << "adjustments are left out";
     EXPECT_EQ(panel->consumed()->value(), "5.50") << "write-offs count";
-    EXPECT_EQ(panel->descriptionText(), "Cast, 1.37 m");
+    EXPECT_EQ(shownMessage(panel, "description"), "Cast, 1.37 m");
     EXPECT_EQ(shownLabel(panel, "updated"), "Updated 2 Mar 2024");
     ASSERT_EQ(panel->tiles().size(), 2u);
     EXPECT_EQ(panel->tiles()[0]->figureText(), "2.50 / 10 m");
@@ -138,7 +138,7 @@ TEST_F(MaterialDetailPanelTest, FiguresAndTiles)
         EXPECT_EQ(panel->inStock()->valueColour(), state.ink) << state.stock;
     }
     EXPECT_EQ(panel->minLevel()->value(), "2");
-    EXPECT_FALSE(panel->descriptionText());
+    EXPECT_FALSE(shownMessage(panel, "description"));
 }
 
 TEST_F(MaterialDetailPanelTest, TheHistoryFindsItsTasksAndProjects)
@@ -166,7 +166,8 @@ TEST_F(MaterialDetailPanelTest, TheHistoryFindsItsTasksAndProjects)
     ASSERT_EQ(detail->metaCard()->rows().size(), 2u);
     EXPECT_EQ(detail->metaCard()->rows()[0].value, "Acme");
     EXPECT_EQ(detail->metaCard()->rows()[1].value, "PO-7");
-    EXPECT_EQ(detail->noteCardText(), "Rolls from the new supplier");
+    // The note card, added to the panel on show, shows on the event loop's next turn.
+    EXPECT_TRUE(waitUntil([detail] { return shownLabel(detail, "batchNote") == "Rolls from the new supplier"; }, 2000));
     EXPECT_EQ(shownLabel(detail, "eventCount"), "3 events");
     EXPECT_EQ(detail->usageText(), "85% used");
     EXPECT_EQ(detail->infoRows()[0].value, "01/03/2025  10:00");

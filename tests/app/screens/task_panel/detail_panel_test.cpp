@@ -349,7 +349,7 @@ TEST_F(DetailPanelTest, TheHeaderHintNamesTheNextStepAndANonAdminsLaterStageStil
         SCOPED_TRACE(row.name);
         shown->setTask(taskRowOf(row.task));
         EXPECT_EQ(shown->header()->hint().whole(), row.hint);
-        EXPECT_EQ(shown->header()->showsCancelledBadge(), row.badge);
+        EXPECT_EQ(oz::test::isShown(shown->header(), "cancelledBadge"), row.badge);
     }
     EXPECT_EQ(shown->header()->stagePill()->label(), QStringLiteral("Out for Delivery")) << "the whole table's label";
 }
@@ -390,7 +390,7 @@ TEST_F(DetailPanelTest, TheCellsSaveAndTheRestOfThePanelFollowsTheSavedTask)
     DropdownCellMenu *menu = shown->overview()->billingCell()->menu();
     ASSERT_TRUE(menu);
     QTest::mouseClick(menu->entries().at(1), Qt::LeftButton); // Cancelled
-    ASSERT_TRUE(oz::test::waitUntil([&] { return shown->header()->showsCancelledBadge(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return oz::test::isShown(shown->header(), "cancelledBadge"); }, 5000));
     EXPECT_EQ(shown->header()->hint().whole(), QStringLiteral("Stages locked"));
     EXPECT_EQ(shown->overview()->callout()->callout()->title, QStringLiteral("Billing cancelled · stages locked"));
 }

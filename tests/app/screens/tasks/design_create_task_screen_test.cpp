@@ -10,6 +10,7 @@
 #include "screens/tasks/create_task/spec_input.h"
 #include "tests/app/components/phone_kit/options_sheet_probe.h"
 #include "tests/app/screens/tasks/create_task_fixture.h"
+#include "tests/app/screens/tasks/error_beside.h"
 #include "tests/support/wait_for.h"
 
 #include <QApplication>
@@ -31,32 +32,32 @@ TEST_F(CreateTaskTest, AnIncompleteSubmitShowsItsErrorsWhichFollowTheTyping)
     open();
     ASSERT_FALSE(page->isPhone());
     ASSERT_TRUE(oz::test::waitUntil([this] { return page->nameInput()->hasFocus(); })) << "the panel's name takes the focus";
-    EXPECT_TRUE(page->nameError().isEmpty());
-    EXPECT_TRUE(page->projectError().isEmpty());
+    EXPECT_TRUE(errorBeside(page->nameInput()).isEmpty());
+    EXPECT_TRUE(errorBeside(page->projectPicker()).isEmpty());
 
     page->priorityPicker()->box()->setFocus();
     QTest::mouseClick(page->createButton(), Qt::LeftButton);
-    EXPECT_EQ(page->nameError(), "Give the task a name");
-    EXPECT_EQ(page->projectError(), "Choose a project");
+    EXPECT_EQ(errorBeside(page->nameInput()), "Give the task a name");
+    EXPECT_EQ(errorBeside(page->projectPicker()), "Choose a project");
     EXPECT_TRUE(page->nameInput()->hasFocus()) << "a missing name takes the focus";
     EXPECT_TRUE(page->projectPicker()->box()->inError());
 
     QTest::keyClicks(page->nameInput(), "   ");
-    EXPECT_EQ(page->nameError(), "Give the task a name") << "blanks are no name";
+    EXPECT_EQ(errorBeside(page->nameInput()), "Give the task a name") << "blanks are no name";
     QTest::keyClicks(page->nameInput(), "Banner");
-    EXPECT_TRUE(page->nameError().isEmpty()) << "the error follows the typing";
+    EXPECT_TRUE(errorBeside(page->nameInput()).isEmpty()) << "the error follows the typing";
     page->nameInput()->clear();
-    EXPECT_EQ(page->nameError(), "Give the task a name");
+    EXPECT_EQ(errorBeside(page->nameInput()), "Give the task a name");
 
     // A name alone: only the project's error, and the focus stays where it was.
     QTest::keyClicks(page->nameInput(), "Banner");
     page->priorityPicker()->box()->setFocus();
     QTest::keyClick(page->priorityPicker()->box(), Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_TRUE(page->nameError().isEmpty());
-    EXPECT_EQ(page->projectError(), "Choose a project");
+    EXPECT_TRUE(errorBeside(page->nameInput()).isEmpty());
+    EXPECT_EQ(errorBeside(page->projectPicker()), "Choose a project");
     EXPECT_TRUE(page->priorityPicker()->box()->hasFocus());
     ASSERT_TRUE(chooseInMenu(page->projectPicker(), "Fleet wraps"));
-    EXPECT_TRUE(page->projectError().isEmpty());
+    EXPECT_TRUE(errorBeside(page->projectPicker()).isEmpty());
     EXPECT_EQ(page->projectPicker()->box()->text(), "Fleet wraps");
     EXPECT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(createPosts(), 0);
@@ -90,7 +91,7 @@ TEST_F(CreateTaskTest, ThePhoneSubmitIsOfferedFirstThenOnlyOnceTheFormIsComplete
         EXPECT_TRUE(bar->submitButton()->isEnabled()) << "offered on an empty form";
         EXPECT_FALSE(page->nameInput()->hasFocus()) << "the phone page does not take the focus";
         QTest::mouseClick(bar->submitButton(), Qt::LeftButton);
-        EXPECT_EQ(page->nameError(), "Give the task a name");
+        EXPECT_EQ(errorBeside(page->nameInput()), "Give the task a name");
         EXPECT_FALSE(bar->submitButton()->isEnabled());
         typeName("Banner");
         EXPECT_FALSE(bar->submitButton()->isEnabled()) << "still no project";

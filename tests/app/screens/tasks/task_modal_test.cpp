@@ -8,6 +8,7 @@
 #include "components/role_button.h"
 #include "providers/member_provider.h"
 #include "tests/app/screens/tasks/create_task_fixture.h"
+#include "tests/app/screens/tasks/error_beside.h"
 #include "tests/support/snapshot.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/wait_for.h"
@@ -107,17 +108,17 @@ TEST_F(TaskModalTest, CreateTaskChecksTheFieldsThenCreatesAndCloses)
     });
     ASSERT_TRUE(showModal(std::nullopt));
     QTest::mouseClick(modal->shell()->submitButton(), Qt::LeftButton);
-    EXPECT_EQ(modal->nameError(), "Give the task a name");
-    EXPECT_EQ(modal->projectError(), "Choose a project");
+    EXPECT_EQ(errorBeside(modal->nameInput()), "Give the task a name");
+    EXPECT_EQ(errorBeside(modal->projectChoice()), "Choose a project");
     QTest::keyClicks(modal->nameInput(), "  Hero banner ");
-    EXPECT_TRUE(modal->nameError().isEmpty()) << "the error follows the typing";
+    EXPECT_TRUE(errorBeside(modal->nameInput()).isEmpty()) << "the error follows the typing";
     QTest::mouseClick(modal->shell()->submitButton(), Qt::LeftButton);
-    EXPECT_EQ(modal->projectError(), "Choose a project");
+    EXPECT_EQ(errorBeside(modal->projectChoice()), "Choose a project");
     EXPECT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(createPosts(), 0);
 
     choose(modal->projectChoice(), 0);
-    EXPECT_TRUE(modal->projectError().isEmpty());
+    EXPECT_TRUE(errorBeside(modal->projectChoice()).isEmpty());
     choose(modal->assigneeChoice(), 0);
     EXPECT_EQ(modal->assigneeId(), QStringLiteral("m1"));
     QTest::keyClicks(modal->descriptionInput(), "Two sides, matte");

@@ -148,8 +148,9 @@ TEST_F(StockTransactionsTest, SummaryChipsAndCardsSayWhatMoved)
     const StockTransactionCard *first = screen->cards().front();
     EXPECT_EQ(first->quantityColourName(), "#4CAF50");
     EXPECT_EQ(shownLabel(first, "balance"), "0.0 m");
-    EXPECT_EQ(first->noteBoxText(), "Barcode: B-000001\nRoll A");
-    EXPECT_EQ(screen->cards().back()->noteBoxText(), QString());
+    EXPECT_EQ(shownLabel(first, "barcode"), "Barcode: B-000001");
+    EXPECT_EQ(shownLabel(first, "notes"), "Roll A");
+    EXPECT_FALSE(isShown(screen->cards().back(), "noteBox")) << "no barcode and no note";
     EXPECT_TRUE(oz::test::waitUntil([&] { return shownLabel(first, "creator") == "By Ada Stone"; }, 5000));
 
     screen->selectFilter("Stock In");
