@@ -23,10 +23,10 @@ AcKeyValue::AcKeyValue(const QString &label, QWidget *value, QWidget *parent) : 
     row->addWidget(value, 1, text && text->wordWrap() ? Qt::AlignTop : Qt::AlignTop | Qt::AlignRight);
 }
 
-AcKeyValue *AcKeyValue::text(const QString &label, const QString &value, std::optional<AcTextStyle> style)
+AcKeyValue *AcKeyValue::text(const QString &label, const QString &value, std::function<AcTextStyle()> style)
 {
-    QLabel *shown = acParagraph(QStringLiteral("acValue"), value, [style] {
-        return style.value_or(AcTextStyle{acFont(13, 500), AcColors::ink2()});
+    QLabel *shown = acParagraph(QStringLiteral("acValue"), value, [style = std::move(style)] {
+        return style ? style() : AcTextStyle{acFont(13, 500), AcColors::ink2()};
     });
     shown->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return new AcKeyValue(label, shown);

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include <optional>
+#include <functional>
 
 namespace oz::accounting {
 
@@ -14,8 +14,9 @@ public:
     // Takes ownership of `value`.
     AcKeyValue(const QString &label, QWidget *value, QWidget *parent = nullptr);
 
-    // The value as a right-aligned text, in `style` or 13-point ink2 of weight 500.
-    [[nodiscard]] static AcKeyValue *text(const QString &label, const QString &value, std::optional<AcTextStyle> style = std::nullopt);
+    // The value as a right-aligned text, in `style` or 13-point ink2 of weight 500. The style is
+    // read again at each change of look, so its colour is the look's.
+    [[nodiscard]] static AcKeyValue *text(const QString &label, const QString &value, std::function<AcTextStyle()> style = {});
 };
 
 } // namespace oz::accounting

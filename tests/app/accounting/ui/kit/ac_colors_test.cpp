@@ -1,16 +1,20 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 
+#include "accounting/src/ui/kit/ac_key_value.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/keep_toned.h"
+#include "components/plain_label.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace oz::accounting {
 namespace {
@@ -72,6 +76,17 @@ TEST(AcPalette, AFlipOfTheLookRetonesAnAccountingViewOnceAndARepaintNone)
     look.set(true);
     view.repaint();
     EXPECT_EQ(applied, 2) << "no flip, nothing re-toned";
+}
+
+TEST(AcPalette, AFactInAStyleOfItsOwnTakesTheColoursOfANewLook)
+{
+    oz::test::PlatformLookScope look(false);
+    const std::unique_ptr<AcKeyValue> total(AcKeyValue::text("Total", "AED 13,072,500.00", &AcText::pageTitle));
+    const auto *value = total->findChild<QLabel *>("acValue");
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->styleSheet(), plainTextStyle(AcColors::ink()));
+    look.set(true);
+    EXPECT_EQ(value->styleSheet(), plainTextStyle(AcColors::ink())) << "the dark look's ink, not the light one's on a dark panel";
 }
 
 TEST(AcPhone, AWindowOfAtMost700IsAPhone)

@@ -124,9 +124,9 @@ QWidget *DocumentFactBoxes::summary() const
                                         m_facts.money.format(document.paidMinor)));
     rows.push_back(new AcRule);
     const qint64 balance = isOpenForFacts(document) ? outstandingOf(document) : 0;
-    rows.push_back(AcKeyValue::text(QStringLiteral("Balance"), m_facts.money.format(balance), factBalance()));
+    rows.push_back(AcKeyValue::text(QStringLiteral("Balance"), m_facts.money.format(balance), &factBalance));
     if (const std::optional<DueFact> dueFact = dueFactOf(document, m_facts.today))
-        rows.push_back(AcKeyValue::text(dueFact->label, dueFact->value, dueFact->overdue ? factOverdue() : factStrong()));
+        rows.push_back(AcKeyValue::text(dueFact->label, dueFact->value, dueFact->overdue ? &factOverdue : &factStrong));
     return new AcPanel({.title = QStringLiteral("Summary"), .child = factColumn(rows)});
 }
 
@@ -185,7 +185,7 @@ QWidget *DocumentFactBoxes::posting() const
                                                  m_facts.journalNumber.value_or(QStringLiteral("Posted")),
                                                  m_actions.openJournalEntry)));
     else
-        rows.push_back(AcKeyValue::text(QStringLiteral("Journal"), QStringLiteral("Not posted"), AcText::muted()));
+        rows.push_back(AcKeyValue::text(QStringLiteral("Journal"), QStringLiteral("Not posted"), &AcText::muted));
     rows.push_back(AcKeyValue::text(QStringLiteral("Amounts"), document.taxInclusive ? QStringLiteral("Tax inclusive")
                                                                                     : QStringLiteral("Tax exclusive")));
     if (document.createdBy && !document.createdBy->isEmpty())

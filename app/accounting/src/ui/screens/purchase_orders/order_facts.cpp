@@ -28,7 +28,7 @@ QWidget *OrderFacts::summary() const
     std::vector<QWidget *> rows;
     rows.push_back(new AcKeyValue(QStringLiteral("Status"), new AcBadge(purchaseOrderBadge(bundle.order.status))));
     rows.push_back(AcKeyValue::text(QStringLiteral("Total"), m_values.money.format(bundle.order.totalMinor),
-                                    AcTextStyle{acFont(15, QFont::DemiBold), AcColors::ink()}));
+                                    [] { return AcTextStyle{acFont(15, QFont::DemiBold), AcColors::ink()}; }));
     rows.push_back(new AcRule);
     AcKeyValue *received = AcKeyValue::text(QStringLiteral("Received"), receivedPercentText(fraction));
     received->setObjectName(QStringLiteral("orderReceived"));
@@ -40,7 +40,7 @@ QWidget *OrderFacts::summary() const
     if (const std::optional<TradeDocument> bill = liveBillOf(bundle))
         rows.push_back(new AcKeyValue(QStringLiteral("Bill"), acDocumentLink(*bill, QStringLiteral("Draft bill"), QStringLiteral("orderBillLink"), m_actions.openBill)));
     else
-        rows.push_back(AcKeyValue::text(QStringLiteral("Bill"), QStringLiteral("Not billed yet"), AcText::muted()));
+        rows.push_back(AcKeyValue::text(QStringLiteral("Bill"), QStringLiteral("Not billed yet"), &AcText::muted));
     return new AcPanel({.title = QStringLiteral("Summary"), .child = acFactRows(rows)});
 }
 

@@ -24,7 +24,7 @@ QWidget *quoteSummary(const QuoteBundle &bundle, const QuoteFactValues &values, 
     std::vector<QWidget *> rows;
     rows.push_back(new AcKeyValue(QStringLiteral("Status"), new AcBadge(quoteBadge(bundle.state()))));
     rows.push_back(AcKeyValue::text(QStringLiteral("Total"), values.money.format(bundle.quote.totalMinor),
-                                    AcTextStyle{type::ac::dialogTitle(), AcColors::ink()}));
+                                    [] { return AcTextStyle{type::ac::dialogTitle(), AcColors::ink()}; }));
     rows.push_back(new AcRule);
     QWidget *invoice = bundle.invoice ? acDocumentLink(*bundle.invoice, QStringLiteral("Draft invoice"), QStringLiteral("openInvoice"), actions.openInvoice)
                                       : acLabel(QStringLiteral("notInvoiced"), QStringLiteral("Not invoiced"), &AcText::muted);
