@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace oz::test {
@@ -58,13 +59,18 @@ protected:
         ASSERT_TRUE(peer.emitEvent(QString::fromLatin1(nsp), QString::fromLatin1(event), tk::Json::array({change})));
     }
 
-    // How many `event` frames the peer received that mention `id`.
+    // How many `event` frames the peer received with `id` among their arguments; with an empty
+    // `id`, every one. The record also names the socket, whose random id can hold "c1" or "m3",
+    // so the arguments are compared, never the record's text.
     [[nodiscard]] int eventsSent(const char *event, const char *id) const
     {
         int count = 0;
-        for (const tk::Json &record : peer.records())
-            count += record.value("type", std::string()) == "event" && record.value("event", std::string()) == event
-                     && record.dump().find(id) != std::string::npos;
+        for (const tk::Json &record : peer.records()) {
+            if (record.value("type", std::string()) != "event" || record.value("event", std::string()) != event)
+                continue;
+            const tk::Json arguments = record.value("args", tk::Json::array());
+            count += *id == '\0' || std::find(arguments.begin(), arguments.end(), tk::Json(id)) != arguments.end();
+        }
         return count;
     }
 
