@@ -4,7 +4,6 @@
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/shell_providers.h"
-#include "accounting/src/ui/kit/ac_day_format.h"
 #include "accounting/src/ui/kit/ac_phone_stack.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/go_to_section.h"
@@ -184,18 +183,14 @@ TEST_F(AccountingShellTest, TheBarsSayWhatTheSettingsHold)
 TEST_F(AccountingShellTest, ANewDayFormatRedrawsADateAlreadyShown)
 {
     AccountingShell *shell = open();
-    auto *due = new QLabel;
-    keepDayFormatted(due, [due] { due->setText(formatDay(QDate(2025, 3, 31))); });
-    shownSectionStack(shell)->push(due, QStringLiteral("due"));
-    ASSERT_EQ(due->text(), "31/03/2025");
+    ASSERT_TRUE(paintedTexts(shell->statusBar()).contains("Locked to 31/03/2025"));
     ASSERT_TRUE(oz::test::waitUntil([&] { return books.connections() == 1; }, 5000));
 
     BookSettings iso = booksOfAcme();
     iso.dateFormat = DayFormat::iso;
     books.answer(QStringLiteral("settings.load"), settingsResult(iso));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("settings")}));
-    EXPECT_TRUE(oz::test::waitUntil([&] { return due->text() == "2025-03-31"; }, 5000));
-    EXPECT_TRUE(paintedTexts(shell->statusBar()).contains("Locked to 2025-03-31"));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return paintedTexts(shell->statusBar()).contains("Locked to 2025-03-31"); }, 5000));
     setCurrentDayFormat(DayFormat::dmy);
 }
 

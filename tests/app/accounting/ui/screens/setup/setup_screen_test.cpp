@@ -14,6 +14,7 @@
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/shell/accounting_module.h"
 #include "tests/app/accounting/ui/books_peer.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
