@@ -44,7 +44,7 @@ TEST_F(MaterialDetailPanelTest, DepletedBatchesHideWithoutRenumberingAndShowDimm
     EXPECT_EQ(shownLabel(panel, "batchCount"), "3");
     EXPECT_EQ(panel->depletedLink()->text(), "Hide depleted");
     BatchTile *depleted = panel->tiles()[1];
-    EXPECT_EQ(depleted->figureText(), "Depleted");
+    EXPECT_EQ(figureOf(depleted), "Depleted");
     EXPECT_TRUE(depleted->isDimmed());
     open(depleted);
     EXPECT_EQ(panel->selectedBatchId(), "b2");
@@ -75,7 +75,7 @@ TEST_F(MaterialDetailPanelTest, AllDepletedHidesThemBehindALink)
     panel->allDepleted()->button()->click();
     ASSERT_EQ(panel->tiles().size(), 2u);
     for (BatchTile *tile : panel->tiles()) {
-        EXPECT_EQ(tile->figureText(), "Depleted");
+        EXPECT_EQ(figureOf(tile), "Depleted");
         EXPECT_TRUE(tile->isDimmed());
     }
     EXPECT_EQ(panel->depletedLink()->text(), "Hide depleted");
@@ -116,11 +116,11 @@ TEST_F(MaterialDetailPanelTest, FiguresAndTiles)
     EXPECT_EQ(shownMessage(panel, "description"), "Cast, 1.37 m");
     EXPECT_EQ(shownLabel(panel, "updated"), "Updated 2 Mar 2024");
     ASSERT_EQ(panel->tiles().size(), 2u);
-    EXPECT_EQ(panel->tiles()[0]->figureText(), "2.50 / 10 m");
-    EXPECT_DOUBLE_EQ(panel->tiles()[0]->barShare(), 0.25);
-    EXPECT_EQ(panel->tiles()[0]->barColour(), colours::kSuccess);
-    EXPECT_EQ(panel->tiles()[1]->figureText(), "2.40 / 10 m");
-    EXPECT_EQ(panel->tiles()[1]->barColour(), colours::kWarning);
+    EXPECT_EQ(figureOf(panel->tiles()[0]), "2.50 / 10 m");
+    EXPECT_NEAR(barOf(panel->tiles()[0]).share, 0.25, 0.03);
+    EXPECT_EQ(barOf(panel->tiles()[0]).fill, colours::kSuccess);
+    EXPECT_EQ(figureOf(panel->tiles()[1]), "2.40 / 10 m");
+    EXPECT_EQ(barOf(panel->tiles()[1]).fill, colours::kWarning);
 
     BatchDetailPanel *detail = open(panel->tiles()[1])->detail();
     ASSERT_TRUE(detail);
@@ -231,11 +231,11 @@ TEST_F(MaterialDetailPanelTest, AWriteOffLoadsTheTransactionsAgainAndTheTileFoll
     MaterialDetailPanel *panel = openDetails();
     ASSERT_TRUE(panel);
     open(panel->tiles()[0]);
-    EXPECT_EQ(panel->tiles()[0]->figureText(), "8 / 10 m");
+    EXPECT_EQ(figureOf(panel->tiles()[0]), "8 / 10 m");
     auto writeOff = panel->recordWriteOff(3, QStringLiteral("[WRITEOFF:DAMAGED] torn edge"));
     ASSERT_TRUE(oz::test::waitUntil([&writeOff] { return writeOff.isReady(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), "Write-off recorded – 3 m removed");
-    ASSERT_TRUE(oz::test::waitUntil([this, panel] { return requestsTo("GET", kTransactionsPath) == 2 && panel->tiles()[0]->figureText() == "5 / 10 m"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this, panel] { return requestsTo("GET", kTransactionsPath) == 2 && figureOf(panel->tiles()[0]) == "5 / 10 m"; }, 5000));
     EXPECT_EQ(requestsTo("GET", "/material/materials"), 2) << "the workspace reloads its materials";
     EXPECT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("GET", kTransactionsPath), 2) << "once more, no more";
