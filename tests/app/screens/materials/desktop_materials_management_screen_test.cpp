@@ -55,6 +55,15 @@ void clickRowAction(DesktopMaterialsManagementScreen &page, const QString &id, R
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, target.center());
 }
 
+// The message the page shows in place of its table, or none.
+MaterialsMessage *messageShown(const DesktopMaterialsManagementScreen &page)
+{
+    for (MaterialsMessage *message : page.findChildren<MaterialsMessage *>())
+        if (message->isVisibleTo(&page))
+            return message;
+    return nullptr;
+}
+
 void clickRow(DesktopMaterialsManagementScreen &page, const QString &id)
 {
     QListView *rows = tableRows(page.table());
@@ -255,7 +264,7 @@ TEST_F(MaterialsScreenTest, DeletingTheLastOfTheChosenTypeKeepsTheFilterUnderAll
     ASSERT_TRUE(oz::test::waitUntil([this] { return page->face() == Face::noMatch; }, 5000));
     EXPECT_EQ(picker->currentText(), "All types");
     EXPECT_EQ(page->viewState().filters.type, MeasureType::item_quantity) << "the filter stays";
-    EXPECT_EQ(static_cast<MaterialsMessage *>(page->shownMessage())->button()->text(), "Clear filters");
+    EXPECT_EQ(messageShown(*page)->button()->text(), "Clear filters");
 }
 
 TEST_F(MaterialsScreenTest, AFailedFirstLoadOffersToTryAgain)
@@ -266,7 +275,7 @@ TEST_F(MaterialsScreenTest, AFailedFirstLoadOffersToTryAgain)
     EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty());
     EXPECT_FALSE(page->header()->countPill()->isVisible());
     setMaterials(kStore);
-    static_cast<MaterialsMessage *>(page->shownMessage())->button()->click();
+    messageShown(*page)->button()->click();
     ASSERT_TRUE(oz::test::waitUntil([this] { return page->face() == Face::table; }, 5000));
     EXPECT_EQ(page->header()->countPill()->text(), "5");
 }
@@ -275,7 +284,7 @@ TEST_F(MaterialsScreenTest, AnEmptyStoreInvitesToAddAMaterial)
 {
     ASSERT_TRUE(open());
     EXPECT_EQ(page->face(), Face::empty);
-    static_cast<MaterialsMessage *>(page->shownMessage())->button()->click();
+    messageShown(*page)->button()->click();
     EXPECT_EQ(page->viewState().drawerMode(), DrawerMode::create);
 }
 
@@ -325,7 +334,7 @@ TEST_P(MaterialsPhoneBack, BackStepsInsideTheDrawerOnlyAtPhoneWidth)
         // Phone rows have no actions: the details, then their edit action.
         EXPECT_TRUE(actionRect(page->table(), QStringLiteral("m1"), RowAction::edit).isEmpty());
         clickRow(*page, QStringLiteral("m1"));
-        ASSERT_TRUE(page->phoneDrawerShown());
+        ASSERT_TRUE(isShown(page, "phoneDrawer"));
         page->panel()->findChild<RoleButton *>(QStringLiteral("editMaterial"))->click();
     }
     ASSERT_EQ(page->viewState().drawerMode(), DrawerMode::edit);

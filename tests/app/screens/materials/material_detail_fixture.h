@@ -2,7 +2,9 @@
 // The workspace over a loopback server with one material whose details are open and whose
 // transactions the test sets: what the drawer's tests and pictures stand on.
 #include "providers/material_provider.h"
+#include "screens/materials/batch_detail_panel.h"
 #include "screens/materials/batch_tile.h"
+#include "screens/materials/consumption_row.h"
 #include "screens/materials/material_detail_panel.h"
 #include "screens/materials/material_side_drawer.h"
 #include "screens/materials/materials_page_header.h"
@@ -10,12 +12,16 @@
 #include "tests/app/screens/materials/materials_screen_fixture.h"
 #include "tests/app/screens/materials/materials_table_reading.h"
 #include "tests/app/screens/materials/stock_test_data.h"
+#include "tests/app/screens/testing/painted_texts.h"
 #include "tests/support/wait_for.h"
 
 #include <QImage>
+#include <QLayout>
 #include <QListView>
 
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace oz::test {
 
@@ -71,6 +77,15 @@ protected:
 
     static QWidget *rowOf(const BatchTile *tile) { return tile->findChild<QWidget *>(QStringLiteral("batchRow")); }
 
+    // The batch whose tile is shown selected, or none.
+    static std::optional<QString> selectedBatchOf(const MaterialDetailPanel &panel)
+    {
+        for (const BatchTile *tile : panel.tiles())
+            if (tile->isSelected())
+                return tile->objectName().mid(QStringLiteral("batch_").size());
+        return std::nullopt;
+    }
+
     // Taps the batch's row and waits for the tile to grow.
     static BatchTile *open(BatchTile *tile)
     {
@@ -107,6 +122,36 @@ protected:
         return {.share = double(filled - left + 1) / double(right - left + 1), .fill = fill};
     }
     using MaterialsScreenTest::open;
+
+    // What the batch's card paints beside a label ("Remaining"): the figure, in its ink.
+    static std::optional<tk::PaintedTextProbe::Drawn> figureBeside(BatchDetailPanel *detail, const QString &label)
+    {
+        const std::vector<tk::PaintedTextProbe::Drawn> drawn = paintedTexts(detail->findChild<QWidget *>(QStringLiteral("batchFigures")));
+        for (std::size_t index = 0; index + 1 < drawn.size(); ++index)
+            if (drawn[index].whole == label)
+                return drawn[index + 1];
+        return std::nullopt;
+    }
+
+    // "85% used" beside the usage bar, or none when the card paints no bar.
+    static std::optional<QString> usageOf(BatchDetailPanel *detail)
+    {
+        for (const tk::PaintedTextProbe::Drawn &text : paintedTexts(detail->findChild<QWidget *>(QStringLiteral("batchFigures"))))
+            if (text.whole.endsWith(QStringLiteral("% used")))
+                return text.whole;
+        return std::nullopt;
+    }
+
+    // The history's rows as shown, top to bottom.
+    static std::vector<ConsumptionRow *> historyOf(const BatchDetailPanel *detail)
+    {
+        std::vector<ConsumptionRow *> rows;
+        const QLayout *column = detail->findChild<QWidget *>(QStringLiteral("history"))->layout();
+        for (int index = 0; index < column->count(); ++index)
+            if (auto *row = qobject_cast<ConsumptionRow *>(column->itemAt(index)->widget()); row && !row->isHidden())
+                rows.push_back(row);
+        return rows;
+    }
 
     static bool sameColour(QRgb a, QRgb b)
     {

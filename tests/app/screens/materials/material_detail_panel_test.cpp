@@ -47,19 +47,22 @@ TEST_F(MaterialDetailPanelTest, DepletedBatchesHideWithoutRenumberingAndShowDimm
     EXPECT_EQ(figureOf(depleted), "Depleted");
     EXPECT_TRUE(depleted->isDimmed());
     open(depleted);
-    EXPECT_EQ(panel->selectedBatchId(), "b2");
+    EXPECT_EQ(selectedBatchOf(*panel), "b2");
     EXPECT_FALSE(depleted->isDimmed()) << "a selected tile is drawn whole";
     EXPECT_FALSE(depleted->writeOffButton()->isVisible()) << "nothing is left to write off";
     panel->depletedLink()->click();
-    EXPECT_FALSE(panel->selectedBatchId()) << "hiding clears a selected depleted batch";
+    EXPECT_FALSE(selectedBatchOf(*panel)) << "hiding clears a selected depleted batch";
+    panel->depletedLink()->click();
+    EXPECT_FALSE(selectedBatchOf(*panel)) << "shown again, it is no longer selected";
+    panel->depletedLink()->click();
 
     open(panel->tiles()[0]);
-    EXPECT_EQ(panel->selectedBatchId(), "b1");
+    EXPECT_EQ(selectedBatchOf(*panel), "b1");
     panel->depletedLink()->click();
     panel->depletedLink()->click();
-    EXPECT_EQ(panel->selectedBatchId(), "b1") << "a batch with stock left keeps the selection";
+    EXPECT_EQ(selectedBatchOf(*panel), "b1") << "a batch with stock left keeps the selection";
     open(panel->tiles()[0]);
-    EXPECT_FALSE(panel->selectedBatchId()) << "tapping the selected tile closes it";
+    EXPECT_FALSE(selectedBatchOf(*panel)) << "tapping the selected tile closes it";
     EXPECT_TRUE(oz::test::waitUntil([panel] { return !panel->tiles()[0]->detail(); }, 2000)) << "and drops its detail once shut";
 }
 
@@ -124,9 +127,9 @@ TEST_F(MaterialDetailPanelTest, FiguresAndTiles)
 
     BatchDetailPanel *detail = open(panel->tiles()[1])->detail();
     ASSERT_TRUE(detail);
-    ASSERT_EQ(detail->rows().size(), 1u);
-    EXPECT_EQ(shownLabel(detail->rows()[0], "note"), "Damaged · torn edge");
-    EXPECT_EQ(shownLabel(detail->rows()[0], "quantity"), "1.50 m");
+    ASSERT_EQ(historyOf(detail).size(), 1u);
+    EXPECT_EQ(shownLabel(historyOf(detail)[0], "note"), "Damaged · torn edge");
+    EXPECT_EQ(shownLabel(historyOf(detail)[0], "quantity"), "1.50 m");
 
     const struct {
         double stock;
@@ -169,20 +172,21 @@ TEST_F(MaterialDetailPanelTest, TheHistoryFindsItsTasksAndProjects)
     // The note card, added to the panel on show, shows on the event loop's next turn.
     EXPECT_TRUE(waitUntil([detail] { return shownLabel(detail, "batchNote") == "Rolls from the new supplier"; }, 2000));
     EXPECT_EQ(shownLabel(detail, "eventCount"), "3 events");
-    EXPECT_EQ(detail->usageText(), "85% used");
-    EXPECT_EQ(detail->infoRows()[0].value, "01/03/2025  10:00");
-    EXPECT_EQ(detail->infoRows()[1].value, "10 m");
-    EXPECT_EQ(detail->infoRows()[2].value, "8.50 m");
-    EXPECT_EQ(detail->infoRows()[3].value, "1.50 m");
-    EXPECT_EQ(detail->infoRows()[3].colour, colours::kWarning);
+    EXPECT_EQ(usageOf(detail), "85% used");
+    EXPECT_EQ(figureBeside(detail, QStringLiteral("Received"))->whole, "01/03/2025  10:00");
+    EXPECT_EQ(figureBeside(detail, QStringLiteral("Original Qty"))->whole, "10 m");
+    EXPECT_EQ(figureBeside(detail, QStringLiteral("Total Consumed"))->whole, "8.50 m");
+    EXPECT_EQ(figureBeside(detail, QStringLiteral("Remaining"))->whole, "1.50 m");
+    EXPECT_EQ(figureBeside(detail, QStringLiteral("Remaining"))->ink.rgba(), colours::kWarning);
 
-    const std::vector<ConsumptionRow *> rows = detail->rows();
+    const std::vector<ConsumptionRow *> rows = historyOf(detail);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->objectName(), "consumption_o2") << "newest first";
     EXPECT_EQ(shownLabel(rows[2], "note"), "No task linked");
-    ASSERT_TRUE(oz::test::waitUntil([&] { return rows[1]->taskLine() && !rows[1]->taskLine()->showsProjectSkeleton(); }, 5000));
-    EXPECT_EQ(rows[1]->taskLine()->taskName(), "Shop front banner");
-    EXPECT_EQ(rows[1]->taskLine()->projectName(), "High Street");
+    // The task's link and then its project's chip in place of the loading bar, as a screen reader hears them.
+    ASSERT_TRUE(oz::test::waitUntil([&] { return rows[1]->taskLine() && rows[1]->taskLine()->findChild<QWidget *>(QStringLiteral("projectChip")); }, 5000));
+    EXPECT_EQ(rows[1]->taskLine()->findChild<QWidget *>(QStringLiteral("taskLink"))->accessibleName(), "Shop front banner");
+    EXPECT_EQ(rows[1]->taskLine()->findChild<QWidget *>(QStringLiteral("projectChip"))->accessibleName(), "High Street");
     ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", "/tasks/8") == 1; }, 5000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_NE(rows[0]->findChild<QWidget *>(QStringLiteral("taskSkeleton")), nullptr) << "a task the server does not have leaves the placeholder";
@@ -206,10 +210,11 @@ TEST_F(MaterialDetailPanelTest, ABatchWithoutABarcodeHasNoHistoryAndNoWriteOff)
     BatchTile *tile = open(panel->tiles()[1]);
     EXPECT_EQ(tile->title(), "Batch #2");
     ASSERT_TRUE(tile->detail());
-    EXPECT_TRUE(tile->detail()->showsNoConsumption());
+    EXPECT_TRUE(isShown(tile->detail(), "noConsumption"));
+    EXPECT_TRUE(historyOf(tile->detail()).empty());
     EXPECT_EQ(shownLabel(tile->detail(), "eventCount"), "0 events");
-    EXPECT_EQ(tile->detail()->usageText(), "0% used");
-    EXPECT_EQ(tile->detail()->infoRows()[2].value, "–");
+    EXPECT_EQ(usageOf(tile->detail()), "0% used");
+    EXPECT_EQ(figureBeside(tile->detail(), QStringLiteral("Total Consumed"))->whole, "–");
     EXPECT_FALSE(tile->writeOffButton()->isVisible());
     auto writeOff = panel->recordWriteOff(2, QStringLiteral("[WRITEOFF:OTHER]"));
     EXPECT_TRUE(oz::test::waitUntil([&writeOff] { return writeOff.isReady(); }, 2000));
