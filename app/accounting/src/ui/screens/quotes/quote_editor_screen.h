@@ -56,7 +56,7 @@ public:
 
 private:
     QCoro::Task<> loadDraft() override;
-    [[nodiscard]] QWidget *generalPanel() override;
+    [[nodiscard]] std::vector<QWidget *> generalFields() override;
     void renderKind() override;
     void fillFromProduct(QuoteLineRow *row, const Product &product) override;
 

@@ -127,10 +127,9 @@ protected:
     // The grid's least width, at which a narrow phone scrolls it sideways.
     void setGridMinWidth(int width);
     // The reference and notes fields with the kind's labels, named after the kind
-    // ("quoteEditorReference"), keeping what is typed; and the books' currency, shown as it is.
+    // ("quoteEditorReference"), keeping what is typed.
     [[nodiscard]] AcTextField *makeReferenceField(const QString &label);
     [[nodiscard]] AcTextField *makeNotesField(const QString &label);
-    [[nodiscard]] AcTextField *makeCurrencyField();
     // The project the draft is for, offering the active ones (and the chosen one, even closed).
     [[nodiscard]] AcPickerField<Project> *makeProjectField();
     // Shows the subtotal and tax `computed` came to; none hides them (the books' settings are not there yet).
@@ -144,7 +143,9 @@ protected:
     // The draft as the form first showed it is kept: a change is what differs from it.
     virtual void keepOpened() = 0;
     [[nodiscard]] virtual bool changed() const = 0;
-    [[nodiscard]] virtual QWidget *generalPanel() = 0;
+    // The fields of the "General" panel, four a row; the books' currency, shown as it is, comes
+    // after them.
+    [[nodiscard]] virtual std::vector<QWidget *> generalFields() = 0;
     // The totals beside the notes: the subtotal and tax unless the kind shows its own.
     [[nodiscard]] virtual QWidget *makeTotals();
     // What the books' lists changed: the rows' choices, and the kind's own fields'.
@@ -191,6 +192,8 @@ protected:
 
 private:
     [[nodiscard]] QWidget *notesPanel();
+    [[nodiscard]] QWidget *generalPanel();
+    [[nodiscard]] AcTextField *makeCurrencyField();
     void startLoad();
     QCoro::Task<> load();
     void showHeader();
