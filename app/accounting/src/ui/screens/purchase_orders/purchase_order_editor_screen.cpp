@@ -6,7 +6,6 @@
 #include "accounting/src/domain/tax_regimes.h"
 #include "accounting/src/domain/unit_price_text.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
-#include "accounting/src/ui/kit/ac_line_choices.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_routes.h"
@@ -142,10 +141,7 @@ void PurchaseOrderEditorScreen::chooseSupplier(const Contact &supplier)
 
 void PurchaseOrderEditorScreen::fillFromProduct(PurchaseOrderLineRow *row, const Product &product)
 {
-    row->setText(TradeLineText::description, productLineDescription(product));
-    row->setText(TradeLineText::unit, product.unit);
-    if (product.purchaseTaxCodeId)
-        row->setTaxCodeId(product.purchaseTaxCodeId);
+    TradeEditorOf::fillFromProduct(row, product);
     row->setText(TradeLineText::unitPrice, money().editable(product.purchasePriceMinor));
 }
 

@@ -4,7 +4,6 @@
 #include "accounting/src/domain/document_math.h"
 #include "accounting/src/domain/tax_regimes.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
-#include "accounting/src/ui/kit/ac_line_choices.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
@@ -115,14 +114,6 @@ void QuoteEditorScreen::chooseExpiryDate(std::optional<QDate> day)
     m_expiryDate = day;
     if (m_validUntilField)
         m_validUntilField->setValue(day);
-}
-
-void QuoteEditorScreen::fillFromProduct(QuoteLineRow *row, const Product &product)
-{
-    row->setText(TradeLineText::description, productLineDescription(product));
-    row->setText(TradeLineText::unit, product.unit);
-    if (product.salesTaxCodeId)
-        row->setTaxCodeId(product.salesTaxCodeId);
 }
 
 QuoteInput QuoteEditorScreen::input() const

@@ -58,7 +58,6 @@ private:
     QCoro::Task<> loadDraft() override;
     [[nodiscard]] std::vector<QWidget *> generalFields() override;
     void renderKind() override;
-    void fillFromProduct(QuoteLineRow *row, const Product &product) override;
 
     void fillFrom(const QuoteBundle &bundle);
 

@@ -21,6 +21,7 @@
 #include "accounting/src/intents/trade_editor_intents.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
+#include "accounting/src/ui/kit/ac_line_choices.h"
 #include "accounting/src/ui/kit/ac_line_items.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/screens/trade/trade_kind.h"
@@ -297,8 +298,15 @@ protected:
     {
     }
 
-    // Fills `row`, its product just set, from `product`; then its price is asked for.
-    virtual void fillFromProduct(Row *row, const Product &product) = 0;
+    // Fills `row`, its product just set, from `product`: its line text, its unit and the tax code
+    // of the kind's side; then its price is asked for.
+    virtual void fillFromProduct(Row *row, const Product &product)
+    {
+        row->setText(TradeLineText::description, productLineDescription(product));
+        row->setText(TradeLineText::unit, product.unit);
+        if (const std::optional<QString> &code = kind().purchase ? product.purchaseTaxCodeId : product.salesTaxCodeId)
+            row->setTaxCodeId(code);
+    }
 
     // Asks the books' price of `row`'s product at its quantity for the chosen contact. No answer
     // keeps the price the line has; an answer is dropped once the line is gone, holds another
