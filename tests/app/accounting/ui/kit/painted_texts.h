@@ -1,8 +1,8 @@
 #pragma once
-// What a widget paints of its texts, as the painted-text probe hears them while the widget is
-// grabbed: for views that paint their texts themselves (table cells, chips, bars) rather than
-// showing them in labels.
-#include <toolkit/layout/painted_text_probe.h>
+// What a widget paints of its texts on itself, as the painted-text probe hears them while the
+// widget is grabbed: for views that paint their texts themselves (table cells, chips, bars)
+// rather than showing them in labels.
+#include "tests/app/screens/testing/painted_texts.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -11,21 +11,16 @@
 
 namespace oz::accounting {
 
-// Every text painted on `surface`, in the order it was painted.
+// Every text painted on `surface` itself (not on the widgets in it), in the order it was painted.
 inline std::vector<tk::PaintedTextProbe::Drawn> drawnOn(QWidget *surface)
 {
-    std::vector<tk::PaintedTextProbe::Drawn> drawn;
-    tk::PaintedTextProbe::listen([&drawn, surface](const tk::PaintedTextProbe::Drawn &text) {
-        if (text.surface == surface)
-            drawn.push_back(text);
-    });
-    static_cast<void>(surface->grab());
-    tk::PaintedTextProbe::listen({});
+    std::vector<tk::PaintedTextProbe::Drawn> drawn = oz::test::paintedTexts(surface);
+    std::erase_if(drawn, [surface](const tk::PaintedTextProbe::Drawn &text) { return text.surface != surface; });
     return drawn;
 }
 
-// The texts `surface` paints, as shown (cut where they are cut).
-inline QStringList paintedTexts(QWidget *surface)
+// The texts `surface` paints on itself, as shown (cut where they are cut).
+inline QStringList shownTextsOn(QWidget *surface)
 {
     QStringList shown;
     for (const tk::PaintedTextProbe::Drawn &text : drawnOn(surface))

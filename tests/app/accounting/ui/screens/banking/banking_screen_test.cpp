@@ -116,7 +116,7 @@ TEST_F(BankingScreenTest, TheFootersOpeningBalanceShowsWholeBesideTheShellsNavig
     BankingScreen *screen = open();
     oz::test::runUntilIdle();
     const AcTable<LedgerRow> &table = *screen->shownRegister()->table();
-    const QStringList footer = paintedTexts(table.findChild<QWidget *>(QStringLiteral("acTableFooter")));
+    const QStringList footer = shownTextsOn(table.findChild<QWidget *>(QStringLiteral("acTableFooter")));
     ASSERT_GE(footer.size(), 3);
     EXPECT_EQ(footer[0], "Period");
     EXPECT_EQ(footer[1], "Opening " + money().plain(-12345678));
