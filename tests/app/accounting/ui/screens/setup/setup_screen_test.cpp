@@ -14,6 +14,7 @@
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/shell/accounting_module.h"
 #include "tests/app/accounting/ui/books_peer.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/fake_host.h"
@@ -132,7 +133,7 @@ protected:
         FAIL() << "no entry " << label.toStdString();
     }
 
-    [[nodiscard]] std::optional<QString> errorOf(const char *field) const { return part<AcTextField>(field)->error(); }
+    [[nodiscard]] std::optional<QString> errorOf(const char *field) const { return kit_test::shownError(part<AcTextField>(field)); }
 
     [[nodiscard]] QString shown(const char *dropdown) const { return part<AcDropdownBase>(dropdown)->shownText(); }
 
