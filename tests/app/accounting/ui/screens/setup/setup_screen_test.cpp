@@ -19,6 +19,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/sql_statements.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -74,12 +75,14 @@ protected:
     // A books file of an earlier version: one warehouse and one contact, or nothing at all.
     void keepBooksOnThisComputer(bool withRows = true) const
     {
-        AccountingDatabase database(std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath())));
+        auto opened = std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath()));
+        tk::sql::Connection &file = *opened;
+        AccountingDatabase database(std::move(opened));
         if (withRows) {
-            oz::test::waitForTask(database.execute({"INSERT INTO warehouses (id, code, name) VALUES ('w1', 'W1', 'Main store')"}));
-            oz::test::waitForTask(database.execute({"INSERT INTO contacts (id, kind, name) VALUES ('c1', 'customer', 'Acme')"}));
+            oz::test::waitForTask(oz::test::execute(file, {"INSERT INTO warehouses (id, code, name) VALUES ('w1', 'W1', 'Main store')"}));
+            oz::test::waitForTask(oz::test::execute(file, {"INSERT INTO contacts (id, kind, name) VALUES ('c1', 'customer', 'Acme')"}));
         }
-        oz::test::waitForTask(database.execute({"INSERT INTO settings (key, value) VALUES ('companyName', 'Acme Signs')"}));
+        oz::test::waitForTask(oz::test::execute(file, {"INSERT INTO settings (key, value) VALUES ('companyName', 'Acme Signs')"}));
         oz::test::waitForTask(database.close());
     }
 
