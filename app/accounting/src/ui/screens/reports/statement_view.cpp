@@ -4,6 +4,8 @@
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_text.h"
 
+#include <toolkit/layout/painted_text_probe.h>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -67,11 +69,6 @@ int StatementView::figureWidth() const
 {
     const int room = (viewport()->width() - 12 - kStatementLabelMinWidth - (figureColumns() - 1) * kStatementFigureGap) / figureColumns();
     return std::clamp(room, kStatementFigureMinWidth, kStatementFigureWidth);
-}
-
-int StatementView::lineTop(int index) const
-{
-    return m_tops.at(std::size_t(index));
 }
 
 int StatementView::contentHeight() const
@@ -150,8 +147,10 @@ void StatementView::paintLine(QPainter &painter, const StatementLine &line, int 
     if (line.kind == StatementLineKind::heading) {
         painter.setFont(acFont(11, QFont::DemiBold, 0.6));
         painter.setPen(AcColors::ink());
-        painter.drawText(QRect(4, top + height - kStatementSectionHeight, width - 8, kStatementSectionHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         line.label.toUpper());
+        const QRect room(4, top + height - kStatementSectionHeight, width - 8, kStatementSectionHeight);
+        const QString heading = line.label.toUpper();
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, heading);
+        tk::PaintedTextProbe::report(painter, room, heading, heading, tk::PaintedTextProbe::Cut::notAsked);
         return;
     }
     if (hovered)
@@ -162,7 +161,10 @@ void StatementView::paintLine(QPainter &painter, const StatementLine &line, int 
     painter.setFont(labelFont);
     painter.setPen(hovered ? AcColors::blue() : AcColors::ink());
     const int labelRoom = std::max(0, width - figuresWidth - indent - 12);
-    painter.drawText(QRect(indent, top, labelRoom, height), Qt::AlignLeft | Qt::AlignVCenter, acElided(labelFont, line.label, labelRoom));
+    const QRect labelRect(indent, top, labelRoom, height);
+    const QString label = acElided(labelFont, line.label, labelRoom);
+    painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, label);
+    tk::PaintedTextProbe::report(painter, labelRect, line.label, label, tk::PaintedTextProbe::Cut::asked);
     int right = width - 4;
     if (figureColumns() >= 2) {
         paintFigure(painter, line, line.compare.value_or(0), right, top, height);

@@ -27,8 +27,6 @@ public:
     // The line under `point` of the viewport; none over the heading row or below the last.
     [[nodiscard]] std::optional<int> lineAt(QPoint point) const;
     [[nodiscard]] std::optional<int> hoveredLine() const { return m_hovered; }
-    // The top of line `index` in content coordinates.
-    [[nodiscard]] int lineTop(int index) const;
     [[nodiscard]] int contentHeight() const;
     // The width of a figure cell at the view's width.
     [[nodiscard]] int figureWidth() const;

@@ -2,6 +2,7 @@
 #include "accounting/src/ui/screens/reports/statement_view.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "tests/app/accounting/ui/screens/reports/reports_data.h"
+#include "tests/app/screens/testing/painted_texts.h"
 
 #include <QMouseEvent>
 
@@ -28,15 +29,17 @@ TEST(StatementViewTest, ALongStatementPaintsOnlyTheRowsInViewAndOnlyAccountRowsR
     EXPECT_GT(view.paintedLines(), 5);
     EXPECT_LT(view.paintedLines(), 20);
     // The heading line and a line without an account never hover.
-    const auto hoverAt = [&view](int line) {
-        const QPoint point(40, view.lineTop(line) + 10);
+    const auto hoverAt = [&view](const QString &label) {
+        const std::optional<QRectF> room = oz::test::paintedRoom(view.viewport(), label);
+        EXPECT_TRUE(room) << label.toStdString();
+        const QPoint point = room ? room->center().toPoint() : QPoint();
         QMouseEvent move(QEvent::MouseMove, point, view.viewport()->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view.viewport(), &move);
         return view.hoveredLine();
     };
-    EXPECT_EQ(hoverAt(0), std::nullopt);
-    EXPECT_EQ(hoverAt(1), std::nullopt);
-    EXPECT_EQ(hoverAt(2), 2);
+    EXPECT_EQ(hoverAt(QStringLiteral("OPERATING EXPENSES")), std::nullopt);
+    EXPECT_EQ(hoverAt(QStringLiteral("Line 0")), std::nullopt);
+    EXPECT_EQ(hoverAt(QStringLiteral("Line 1")), 2);
     EXPECT_EQ(view.viewport()->cursor().shape(), Qt::PointingHandCursor);
 }
 
