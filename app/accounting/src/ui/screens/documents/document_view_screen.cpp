@@ -200,22 +200,12 @@ std::vector<QWidget *> DocumentViewScreen::postedActions(const DocumentBundle &b
 
 QWidget *DocumentViewScreen::printMenu(const DocumentBundle &bundle, const BookSettings *settings)
 {
-    std::vector<AcMenuItem> items;
-    if (settings) {
-        QPointer<DocumentViewScreen> alive(this);
-        const BookSettings books = *settings;
-        for (const bool save : {false, true})
-            items.push_back({.label = save ? document_action::savePdf : document_action::print,
-                             .onChosen = [alive, bundle, books, save] {
-                                 if (alive)
-                                     tk::launch(alive, documentPdf(alive, alive->ref(), bundle, books, save));
-                             },
-                             .icon = save ? AcIcon::document : AcIcon::printer});
-    }
-    auto *menu = new AcMenuButton(QStringLiteral("Print"), ButtonRole::secondary, std::move(items));
-    menu->setObjectName(QStringLiteral("printMenu"));
-    menu->setKitIcon(acKitIcon(AcIcon::printer));
-    return menu;
+    if (!settings)
+        return tradePrintMenu(QStringLiteral("printMenu"), {});
+    return tradePrintMenu(QStringLiteral("printMenu"), [alive = QPointer<DocumentViewScreen>(this), bundle, books = *settings](bool save) {
+        if (alive)
+            tk::launch(alive, documentPdf(alive, alive->ref(), bundle, books, save));
+    });
 }
 
 void DocumentViewScreen::edit(const DocumentBundle &bundle)

@@ -145,11 +145,8 @@ std::vector<QWidget *> DocumentsScreen::headerActions()
     more->setObjectName(QStringLiteral("newMenu"));
     more->setKitIcon(acKitIcon(AcIcon::plus));
     actions.push_back(more);
-    auto *payment = acButton(m_sales ? QStringLiteral("Customer receipt") : QStringLiteral("Supplier payment"),
-                                 ButtonRole::secondary, [this] { showContactPayment(this, m_sales); });
-    payment->setObjectName(QStringLiteral("contactPayment"));
-    payment->setKitIcon(acKitIcon(AcIcon::wallet));
-    actions.push_back(payment);
+    actions.push_back(tradeButton(QStringLiteral("contactPayment"), m_sales ? QStringLiteral("Customer receipt") : QStringLiteral("Supplier payment"),
+                                  ButtonRole::secondary, AcIcon::wallet, [this] { showContactPayment(this, m_sales); }));
     const DocumentKind primary = primaryKindOf(m_sales);
     auto *create = tradeButton(QStringLiteral("newPrimary"), QStringLiteral("New ") + lowerDocumentKind(primary), ButtonRole::primary, AcIcon::plus,
                                [this, primary] { openNewDocument(this, primary); });

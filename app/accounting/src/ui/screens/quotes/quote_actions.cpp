@@ -13,6 +13,7 @@
 #include "accounting/src/ui/pdf/quote_pdf.h"
 #include "accounting/src/ui/screens/quotes/quote_editor_screen.h"
 #include "accounting/src/ui/screens/quotes/quote_view_screen.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -244,44 +245,25 @@ std::vector<QWidget *> quoteViewActions(QWidget *context, tk::Ref ref, const Quo
     auto *moreButton = new AcMenuButton(QStringLiteral("More"), ButtonRole::secondary, std::move(more));
     moreButton->setObjectName(QStringLiteral("quoteMore"));
     buttons.push_back(moreButton);
-    const auto print = [alive, ref, bundle](bool save) {
-        return [alive, ref, bundle, save] {
-            if (alive)
-                tk::launch(alive, quotePdf(alive, ref, bundle, save));
-        };
-    };
-    auto *printButton = new AcMenuButton(QStringLiteral("Print"), ButtonRole::secondary,
-                                         {{.label = action::print, .onChosen = print(false), .icon = AcIcon::printer},
-                                          {.label = action::savePdf, .onChosen = print(true), .icon = AcIcon::document}});
-    printButton->setObjectName(QStringLiteral("quotePrint"));
-    printButton->setKitIcon(acKitIcon(AcIcon::printer));
-    buttons.push_back(printButton);
+    buttons.push_back(tradePrintMenu(QStringLiteral("quotePrint"), [alive, ref, bundle](bool save) {
+        if (alive)
+            tk::launch(alive, quotePdf(alive, ref, bundle, save));
+    }));
     if (bundle.invoice) {
-        auto *view = acButton(viewInvoiceLabel(*bundle.invoice), ButtonRole::primary, steps.viewInvoice(bundle.invoice->id));
-        view->setObjectName(QStringLiteral("viewInvoice"));
-        view->setKitIcon(acKitIcon(AcIcon::receipt));
-        buttons.push_back(view);
+        buttons.push_back(tradeButton(QStringLiteral("viewInvoice"), viewInvoiceLabel(*bundle.invoice), ButtonRole::primary, AcIcon::receipt,
+                                      steps.viewInvoice(bundle.invoice->id)));
         return buttons;
     }
-    auto *edit = acButton(action::edit, ButtonRole::secondary, [alive, id = quote.id] {
+    buttons.push_back(tradeButton(QStringLiteral("editQuote"), action::edit, ButtonRole::secondary, AcIcon::edit, [alive, id = quote.id] {
         if (alive)
             replaceWithEditor(alive, id);
-    });
-    edit->setObjectName(QStringLiteral("editQuote"));
-    edit->setKitIcon(acKitIcon(AcIcon::edit));
-    buttons.push_back(edit);
-    if (quote.status == QuoteStatus::open) {
-        auto *accept = acButton(action::markAccepted, ButtonRole::secondary, steps.accept());
-        accept->setObjectName(QStringLiteral("markAccepted"));
-        accept->setKitIcon(acKitIcon(AcIcon::checkCircle));
-        buttons.push_back(accept);
-    }
-    if (quote.status != QuoteStatus::declined) {
-        auto *invoice = acButton(action::createInvoice, ButtonRole::primary, steps.createInvoice());
-        invoice->setObjectName(QStringLiteral("createInvoice"));
-        invoice->setKitIcon(acKitIcon(AcIcon::receipt));
-        buttons.push_back(invoice);
-    }
+    }));
+    if (quote.status == QuoteStatus::open)
+        buttons.push_back(tradeButton(QStringLiteral("markAccepted"), action::markAccepted, ButtonRole::secondary, AcIcon::checkCircle,
+                                      steps.accept()));
+    if (quote.status != QuoteStatus::declined)
+        buttons.push_back(tradeButton(QStringLiteral("createInvoice"), action::createInvoice, ButtonRole::primary, AcIcon::receipt,
+                                      steps.createInvoice()));
     return buttons;
 }
 
