@@ -158,7 +158,7 @@ std::vector<QWidget *> DocumentViewScreen::draftActions(const DocumentBundle &bu
                          },
                          isRunning(document_action::deleteDraft)),
             printMenu(bundle, settings),
-            tradeButton(QStringLiteral("editDraft"), QStringLiteral("Edit"), ButtonRole::secondary, AcIcon::edit,
+            tradeButton(QStringLiteral("editDraft"), document_action::edit, ButtonRole::secondary, AcIcon::edit,
                          [this, bundle] { edit(bundle); }, false),
             tradeButton(QStringLiteral("postDraft"), document_action::post, ButtonRole::primary, AcIcon::check,
                          [this, document] {

@@ -10,6 +10,7 @@
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/receive_dialog.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -79,7 +80,7 @@ QCoro::Task<> createBill(QWidget *context, tk::Ref ref, PurchaseOrder order)
 QCoro::Task<std::vector<AcRowAction>> purchaseOrderActions(QWidget *context, tk::Ref ref, PurchaseOrder order)
 {
     const QPointer<QWidget> alive(context);
-    std::vector<AcRowAction> actions{{.label = QStringLiteral("Open"), .icon = AcIcon::expand, .onTap = [alive, id = order.id] {
+    std::vector<AcRowAction> actions{{.label = trade_action::open, .icon = AcIcon::expand, .onTap = [alive, id = order.id] {
                                           if (alive)
                                               (void)openPurchaseOrder(alive, id);
                                       }}};
@@ -110,7 +111,7 @@ QCoro::Task<std::vector<AcRowAction>> purchaseOrderActions(QWidget *context, tk:
         };
     };
     if (bundle.editable())
-        actions.push_back({.label = QStringLiteral("Edit"), .icon = AcIcon::edit, .onTap = [alive, ref, id = current.id] {
+        actions.push_back({.label = trade_action::edit, .icon = AcIcon::edit, .onTap = [alive, ref, id = current.id] {
                                if (alive)
                                    (void)pushAcPage(alive, new PurchaseOrderEditorScreen(ref, id));
                            }});

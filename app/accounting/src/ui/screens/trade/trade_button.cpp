@@ -22,7 +22,7 @@ QWidget *tradePrintMenu(const QString &objectName, std::function<void(bool save)
     std::vector<AcMenuItem> items;
     if (print)
         for (const bool save : {false, true})
-            items.push_back({.label = save ? QStringLiteral("Save as PDF") : QStringLiteral("Print / preview"),
+            items.push_back({.label = save ? trade_action::savePdf : trade_action::print,
                              .onChosen = [print, save] { print(save); },
                              .icon = save ? AcIcon::document : AcIcon::printer});
     auto *menu = new AcMenuButton(QStringLiteral("Print"), ButtonRole::secondary, std::move(items));

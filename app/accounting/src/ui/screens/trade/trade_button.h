@@ -14,6 +14,14 @@
 
 namespace oz::accounting {
 
+// The entries every kind of trade document offers, by their labels.
+namespace trade_action {
+inline const QString open = QStringLiteral("Open");
+inline const QString edit = QStringLiteral("Edit");
+inline const QString print = QStringLiteral("Print / preview");
+inline const QString savePdf = QStringLiteral("Save as PDF");
+} // namespace trade_action
+
 [[nodiscard]] RoleButton *tradeButton(const QString &objectName, const QString &text, ButtonRole role, std::optional<AcIcon> icon,
                                       std::function<void()> onPressed, bool busy = false);
 // "Print", named `objectName`: "Print / preview" and "Save as PDF", each handing `print` whether
