@@ -22,6 +22,7 @@
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 #include "accounting/src/ui/screens/documents/record_payment_dialog.h"
 #include "accounting/src/ui/screens/documents/settlement_actions.h"
+#include "accounting/src/ui/screens/trade/trade_step.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -170,20 +171,14 @@ std::vector<QWidget *> DocumentViewScreen::draftActions(const DocumentBundle &bu
 std::vector<QWidget *> DocumentViewScreen::postedActions(const DocumentBundle &bundle, const BookSettings *settings)
 {
     const TradeDocument document = bundle.document;
-    QPointer<DocumentViewScreen> alive(this);
     std::vector<AcMenuItem> more;
-    more.push_back({.label = document_action::duplicate, .onChosen = [alive, document] {
-                        if (alive)
-                            tk::launch(alive, duplicateDocument(alive, alive->ref(), document));
-                    }, .icon = AcIcon::copy});
+    more.push_back({.label = document_action::duplicate, .onChosen = tradeStep(this, ref(), document, &duplicateDocument), .icon = AcIcon::copy});
     if (document.journalEntryId)
         more.push_back({.label = document_action::viewJournal, .onChosen = linkTo(AcLink::journalEntry, document.journalEntryId),
                         .icon = AcIcon::receipt});
     if (document.status != DocumentStatus::voided)
-        more.push_back({.label = document_action::voidDocument, .onChosen = [alive, document] {
-                            if (alive)
-                                tk::launch(alive, voidDocument(alive, alive->ref(), document));
-                        }, .icon = AcIcon::block, .destructive = true});
+        more.push_back({.label = document_action::voidDocument, .onChosen = tradeStep(this, ref(), document, &voidDocument),
+                        .icon = AcIcon::block, .destructive = true});
     auto *moreMenu = new AcMenuButton(QStringLiteral("More"), ButtonRole::secondary, std::move(more));
     moreMenu->setObjectName(QStringLiteral("moreMenu"));
     std::vector<QWidget *> actions{moreMenu, printMenu(bundle, settings)};
