@@ -92,7 +92,7 @@ TradeKind documentKind(const DocumentEditorArgs &args)
                          .name = QStringLiteral("Post"),
                          .post = true,
                          .success = QString(label(args.kind)) + QStringLiteral(" posted")}},
-            .savedPage = [](tk::Ref ref, const QString &id) -> QWidget * { return new DocumentViewScreen(std::move(ref), id); }};
+            .savedPage = &tradePage<DocumentViewScreen>};
 }
 
 EditorLineTexts editorTextsOf(const std::optional<QString> &productId, const QString &accountId, const std::optional<QString> &taxCodeId,
