@@ -5,6 +5,7 @@
 //
 //   .onTap = tradeStep(context, ref, quote, &duplicateStep),
 //   .onTap = onTradePage(context, [id = quote.id](QWidget *page) { (void)openQuote(page, id); }),
+//   .onTap = onTradePage(this, [](QWidget *page, const Quote &quote) { (void)openQuote(page, quote.id); }),
 #include <toolkit/async/launch.h>
 #include <toolkit/state/ref.h>
 
@@ -17,13 +18,14 @@
 
 namespace oz::accounting {
 
-// `act` with the page, while `context` stands; nothing once it is gone.
+// `act` with the page (and what the caller hands, a row's record, a line), while `context`
+// stands; nothing once it is gone.
 template<class Act>
-[[nodiscard]] std::function<void()> onTradePage(QWidget *context, Act act)
+[[nodiscard]] auto onTradePage(QWidget *context, Act act)
 {
-    return [alive = QPointer<QWidget>(context), act = std::move(act)] {
+    return [alive = QPointer<QWidget>(context), act = std::move(act)](const auto &...given) {
         if (alive)
-            act(alive.data());
+            act(alive.data(), given...);
     };
 }
 
