@@ -4,6 +4,7 @@
 #include "components/haptics.h"
 #include "components/phone_kit/mobile_back_button.h"
 #include "components/progress_ring.h"
+#include "components/role_button.h"
 #include "components/slim_scroll_area.h"
 #include "components/toast/app_toast.h"
 #include "providers/invitation_provider.h"
@@ -49,7 +50,7 @@ public:
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(8, 0, 16, 1);
         row->setSpacing(10);
-        auto *back = new MobileBackButton(QStringLiteral("Back"), ScreenTheme{});
+        auto *back = mobileBackButton(QStringLiteral("Back"), ScreenTheme{});
         back->setObjectName(QStringLiteral("inviteBack"));
         row->addWidget(back);
         row->addSpacing(46); // the badge, painted
