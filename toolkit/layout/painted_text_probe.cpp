@@ -28,7 +28,7 @@ void PaintedTextProbe::report(const QPainter &painter, const QRectF &room, const
     const auto *surface = device && device->devType() == QInternal::Widget ? static_cast<QWidget *>(device) : nullptr;
     // The room as the painter maps it, so that a cell painted in a translated frame still names
     // where it lies on its widget.
-    listener()({.surface = surface, .room = painter.transform().mapRect(room), .whole = whole, .shown = shown, .cut = cut, .font = painter.font()});
+    listener()({.surface = surface, .room = painter.transform().mapRect(room), .whole = whole, .shown = shown, .cut = cut, .font = painter.font(), .ink = painter.pen().color()});
 }
 
 } // namespace tk

@@ -6,6 +6,7 @@
 //
 //   const QString shown = metrics.elidedText(label, Qt::ElideRight, room);
 //   tk::PaintedTextProbe::report(painter, box, label, shown, tk::PaintedTextProbe::Cut::notAsked);
+#include <QColor>
 #include <QFont>
 #include <QRectF>
 #include <QString>
@@ -33,6 +34,8 @@ public:
         Cut cut = Cut::notAsked;
         // The painter's font, which measures the whole text against the room.
         QFont font;
+        // The pen's colour the text was drawn in.
+        QColor ink;
     };
     using Listener = std::function<void(const Drawn &)>;
 

@@ -15,6 +15,8 @@
 #include "screens/materials/stock_dates.h"
 #include "screens/materials/stock_note_tags.h"
 
+#include <toolkit/layout/painted_text_probe.h>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -78,9 +80,6 @@ public:
         update();
     }
 
-    [[nodiscard]] const std::vector<InfoRow> &rows() const { return m_rows; }
-    [[nodiscard]] const std::optional<BatchUsage> &usage() const { return m_usage; }
-
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -99,9 +98,11 @@ protected:
             painter.setFont(AppFonts::ui(12, 500));
             painter.setPen(m_theme(colours::kInkMuted));
             painter.drawText(line.adjusted(24, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, row.label);
+            tk::PaintedTextProbe::report(painter, line.adjusted(24, 0, 0, 0), row.label, row.label, tk::PaintedTextProbe::Cut::notAsked);
             painter.setFont(AppFonts::ui(13, 700));
             painter.setPen(m_theme(row.colour));
             painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, row.value);
+            tk::PaintedTextProbe::report(painter, line, row.value, row.value, tk::PaintedTextProbe::Cut::notAsked);
             if (index + 1 < m_rows.size() || m_usage)
                 painter.fillRect(QRectF(left, line.bottom() - 0.5, line.width(), 1), m_theme(colours::kSurfaceMuted));
             top += kInfoRowHeight;
@@ -122,6 +123,7 @@ protected:
         }
         painter.setPen(m_theme(colours::kInkMuted));
         painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, text);
+        tk::PaintedTextProbe::report(painter, area, text, text, tk::PaintedTextProbe::Cut::notAsked);
     }
 
 private:
@@ -252,28 +254,6 @@ void BatchDetailPanel::renderHistory(const std::vector<StockTransaction> &consum
     m_rows = std::move(shown);
     m_history->setVisible(!m_rows.empty());
     m_noConsumption->setVisible(m_rows.empty());
-}
-
-std::vector<BatchDetailPanel::InfoRow> BatchDetailPanel::infoRows() const
-{
-    return m_info->rows();
-}
-
-std::optional<QString> BatchDetailPanel::usageText() const
-{
-    if (!m_info->usage())
-        return std::nullopt;
-    return usedText(*m_info->usage());
-}
-
-std::vector<ConsumptionRow *> BatchDetailPanel::rows() const
-{
-    return m_rows;
-}
-
-bool BatchDetailPanel::showsNoConsumption() const
-{
-    return m_rows.empty();
 }
 
 } // namespace oz

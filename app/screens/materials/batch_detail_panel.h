@@ -37,13 +37,7 @@ public:
 
     void render(const StockTransaction &batch, const std::vector<StockTransaction> &consumptions, const QString &unit);
 
-    // What is shown, for tests.
-    [[nodiscard]] std::vector<InfoRow> infoRows() const;
-    // "40% used", or none when the batch's quantity is empty and no bar shows.
-    [[nodiscard]] std::optional<QString> usageText() const;
     [[nodiscard]] BatchMetaCard *metaCard() const { return m_metaCard; }
-    [[nodiscard]] std::vector<ConsumptionRow *> rows() const;
-    [[nodiscard]] bool showsNoConsumption() const;
 
 private:
     class InfoCard;

@@ -27,6 +27,14 @@ constexpr int kFigureColumn = 132;
 constexpr QRgb kHoveredBatch = 0xFFFAFAFB;
 constexpr qreal kDepletedOpacity = 0.6;
 
+// What the row shows of what is left: "12.50 / 50 m", or "Depleted".
+QString figureText(const StockTransaction &batch, const QString &unit)
+{
+    if (isDepleted(batch))
+        return QStringLiteral("Depleted");
+    return fmtStock(batch.remaining()) + QStringLiteral(" / ") + fmtStock(batch.quantity) + QLatin1Char(' ') + unit;
+}
+
 QFont barcodeFont()
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -179,6 +187,9 @@ void BatchTile::render(Inputs inputs)
     m_inputs = std::move(inputs);
     setObjectName(QStringLiteral("batch_") + m_inputs.batch.id);
     layout()->setContentsMargins(0, 0, 0, m_inputs.last ? 0 : 1);
+    // A screen reader hears the row as it is painted: its title, then what is left.
+    m_row->setAccessibleName(title());
+    m_row->setAccessibleDescription(figureText(m_inputs.batch, m_inputs.unit));
     if (m_inputs.selected != wasSelected) {
         const QAbstractAnimation::Direction direction = m_inputs.selected ? QAbstractAnimation::Forward : QAbstractAnimation::Backward;
         if (m_inputs.selected)
@@ -246,14 +257,6 @@ void BatchTile::applyReveal(qreal reveal)
     m_section->setMaximumHeight(int(reveal * m_section->sizeHint().height()));
 }
 
-void BatchTile::finish()
-{
-    for (QVariantAnimation *motion : {m_reveal, m_turn}) {
-        if (motion->state() == QAbstractAnimation::Running)
-            motion->setCurrentTime(motion->direction() == QAbstractAnimation::Forward ? motion->duration() : 0);
-    }
-}
-
 QString BatchTile::title() const
 {
     return m_inputs.batch.barcode ? *m_inputs.batch.barcode : QStringLiteral("Batch #") + QString::number(m_inputs.number);
@@ -264,31 +267,9 @@ QString BatchTile::subtitle() const
     return QLatin1Char('#') + QString::number(m_inputs.number) + QStringLiteral(" · Received ") + dayMonthYear(m_inputs.batch.createdAt);
 }
 
-QString BatchTile::figureText() const
-{
-    if (isDepleted(m_inputs.batch))
-        return QStringLiteral("Depleted");
-    return fmtStock(m_inputs.batch.remaining()) + QStringLiteral(" / ") + fmtStock(m_inputs.batch.quantity) + QLatin1Char(' ') + m_inputs.unit;
-}
-
-double BatchTile::barShare() const
-{
-    return remainingShare(m_inputs.batch);
-}
-
-QRgb BatchTile::barColour() const
-{
-    return remainingColour(m_inputs.batch);
-}
-
 bool BatchTile::isDimmed() const
 {
     return isDepleted(m_inputs.batch) && !m_inputs.selected && !m_row->hovered();
-}
-
-QWidget *BatchTile::row() const
-{
-    return m_row;
 }
 
 void BatchTile::paintEvent(QPaintEvent *)

@@ -45,19 +45,11 @@ public:
     // What the row shows, for tests.
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString subtitle() const;
-    // "12.50 / 50 m", or "Depleted".
-    [[nodiscard]] QString figureText() const;
-    [[nodiscard]] double barShare() const;
-    [[nodiscard]] QRgb barColour() const;
     [[nodiscard]] bool isDimmed() const;
     [[nodiscard]] bool isSelected() const { return m_inputs.selected; }
-    // The click target.
-    [[nodiscard]] QWidget *row() const;
     // The open section's parts; none while collapsed.
     [[nodiscard]] BatchDetailPanel *detail() const { return m_detail; }
     [[nodiscard]] RoleButton *writeOffButton() const { return m_writeOff; }
-    // Jumps to the end of the growth and of the chevron's turn.
-    void finish();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

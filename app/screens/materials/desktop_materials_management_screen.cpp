@@ -418,14 +418,4 @@ QWidget *DesktopMaterialsManagementScreen::panel() const
     return m_compact ? m_phonePanel.data() : m_drawer->child();
 }
 
-QWidget *DesktopMaterialsManagementScreen::shownMessage() const
-{
-    return m_face == Face::empty ? m_empty : m_face == Face::noMatch ? m_noMatch : m_face == Face::loadError ? m_error : nullptr;
-}
-
-bool DesktopMaterialsManagementScreen::phoneDrawerShown() const
-{
-    return m_phoneDrawer->isVisible();
-}
-
 } // namespace oz

@@ -56,9 +56,6 @@ public:
     [[nodiscard]] MaterialSideDrawer *drawer() const { return m_drawer; }
     // The panel the drawer shows (wide or phone), or none.
     [[nodiscard]] QWidget *panel() const;
-    [[nodiscard]] QWidget *shownMessage() const;
-    // Whether the phone drawer is on screen (sliding or shown).
-    [[nodiscard]] bool phoneDrawerShown() const;
 
     // The edit form's delete action: asks, then deletes the selected material.
     void showDeleteDialog();

@@ -371,9 +371,4 @@ QCoro::Task<> MaterialDetailPanel::recordWriteOff(double quantity, QString notes
     AppToast::success(QStringLiteral("Write-off recorded – ") + fmtStock(quantity) + QLatin1Char(' ') + unit + QStringLiteral(" removed"));
 }
 
-std::optional<QString> MaterialDetailPanel::selectedBatchId() const
-{
-    return m_selected ? std::optional(m_selected->id) : std::nullopt;
-}
-
 } // namespace oz

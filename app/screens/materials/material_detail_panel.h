@@ -72,7 +72,6 @@ public:
     [[nodiscard]] MaterialsMessage *allDepleted() const { return m_allDepleted; }
     // The listed tiles, in order.
     [[nodiscard]] const std::vector<BatchTile *> &tiles() const { return m_tiles; }
-    [[nodiscard]] std::optional<QString> selectedBatchId() const;
 
 private:
     class StockPillView;

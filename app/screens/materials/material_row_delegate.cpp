@@ -132,7 +132,6 @@ void MaterialRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const MaterialModel *material = MaterialTableModel::rowAt(index);
     if (!material)
         return;
-    ++m_painted;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (m_compact)

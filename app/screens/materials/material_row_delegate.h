@@ -43,8 +43,6 @@ public:
     // Where the three actions of a row lie, when the row shows them.
     [[nodiscard]] std::optional<std::array<QRect, 3>> actionRects(const QRect &row) const;
     [[nodiscard]] static QString actionTooltip(RowAction action);
-    // Rows painted so far: only those in view are.
-    [[nodiscard]] int paintedRows() const { return m_painted; }
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -61,7 +59,6 @@ private:
     bool m_compact = false;
     std::optional<QString> m_selectedId;
     Hover m_hover;
-    mutable int m_painted = 0;
 };
 
 // Paints the stock state as its pill (dot and label) with its left edge at `left`, centred on

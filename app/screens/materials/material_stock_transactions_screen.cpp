@@ -253,19 +253,6 @@ std::optional<QString> MaterialStockTransactionsScreen::creatorName(const QStrin
     return found == m_creators.constEnd() ? std::nullopt : std::optional(*found);
 }
 
-StockFilterChip *MaterialStockTransactionsScreen::chip(const QString &label) const
-{
-    for (StockFilterChip *chip : m_chips)
-        if (chip->text() == label)
-            return chip;
-    return nullptr;
-}
-
-std::vector<StockTransactionCard *> MaterialStockTransactionsScreen::cards() const
-{
-    return m_shownCards;
-}
-
 void MaterialStockTransactionsScreen::selectFilter(const QString &label)
 {
     m_selectedFilter = label;

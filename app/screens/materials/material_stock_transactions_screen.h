@@ -48,9 +48,6 @@ public:
     [[nodiscard]] StockSummaryCard *summary() const { return m_summary; }
     [[nodiscard]] StockPageBar *bar() const { return m_bar; }
     [[nodiscard]] MaterialsMessage *failure() const { return m_failure; }
-    [[nodiscard]] StockFilterChip *chip(const QString &label) const;
-    // The cards in the order shown.
-    [[nodiscard]] std::vector<StockTransactionCard *> cards() const;
     [[nodiscard]] bool showsBusy() const { return !m_busy.isNull(); }
     // The sheet open now, or nullptr.
     [[nodiscard]] StockDetailsSheet *openSheet() const { return m_sheet; }

@@ -238,27 +238,6 @@ QWidget *MaterialsStockScreen::buildEmptyState()
     return scroll;
 }
 
-const std::vector<MaterialModel> &MaterialsStockScreen::shownMaterials() const
-{
-    return m_rows->rows();
-}
-
-StockStatCard *MaterialsStockScreen::statCard(const QString &label) const
-{
-    for (StockStatCard *card : m_stats)
-        if (card->label() == label)
-            return card;
-    return nullptr;
-}
-
-StockFilterChip *MaterialsStockScreen::chip(const QString &label) const
-{
-    for (StockFilterChip *chip : m_chips)
-        if (chip->text() == label)
-            return chip;
-    return nullptr;
-}
-
 void MaterialsStockScreen::selectFilter(const QString &label)
 {
     m_filter = label;

@@ -34,11 +34,7 @@ class MaterialsStockScreen final : public QWidget
 public:
     explicit MaterialsStockScreen(tk::Ref ref, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
-    // The materials listed, in order.
-    [[nodiscard]] const std::vector<MaterialModel> &shownMaterials() const;
     [[nodiscard]] const QString &selectedFilter() const { return m_filter; }
-    [[nodiscard]] StockStatCard *statCard(const QString &label) const;
-    [[nodiscard]] StockFilterChip *chip(const QString &label) const;
     [[nodiscard]] QLineEdit *search() const { return m_search; }
     [[nodiscard]] QListView *list() const { return m_list; }
     [[nodiscard]] PullToRefresh *pull() const { return m_pull; }

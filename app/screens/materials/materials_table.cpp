@@ -8,6 +8,8 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/materials/material_table_model.h"
 
+#include <toolkit/layout/painted_text_probe.h>
+
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
@@ -106,6 +108,7 @@ protected:
             painter.setPen(m_theme(active ? colours::kPrimary : colours::kInkMuted));
             const QRectF text = QRectF(label.cell).adjusted(MaterialRowDelegate::kCellPadding, 0, -MaterialRowDelegate::kCellPadding, 0);
             painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, label.text);
+            tk::PaintedTextProbe::report(painter, text, label.text, label.text, tk::PaintedTextProbe::Cut::notAsked);
             if (!active)
                 continue;
             // The arrow of the order: up ascending, down descending.
@@ -293,21 +296,6 @@ const std::vector<MaterialColumn> &MaterialsTable::columns() const
     return m_delegate->columns();
 }
 
-QListView *MaterialsTable::view() const
-{
-    return m_view;
-}
-
-QWidget *MaterialsTable::header() const
-{
-    return m_header;
-}
-
-int MaterialsTable::paintedRows() const
-{
-    return m_delegate->paintedRows();
-}
-
 void MaterialsTable::render(Inputs inputs)
 {
     const bool compactChanged = inputs.compact != m_delegate->isCompact();
@@ -340,26 +328,6 @@ void MaterialsTable::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     chooseColumns();
-}
-
-QRect MaterialsTable::sortLabelRect(MaterialSortKey key) const
-{
-    for (const Header::Label &label : m_header->labels()) {
-        if (label.key == key)
-            return m_header->hitRect(label);
-    }
-    return {};
-}
-
-QRect MaterialsTable::rowRect(const QString &materialId) const
-{
-    return m_view->visualRect(m_model->indexOf(materialId));
-}
-
-QRect MaterialsTable::actionRect(const QString &materialId, RowAction action) const
-{
-    const auto rects = m_delegate->actionRects(rowRect(materialId));
-    return rects ? (*rects)[std::size_t(action)] : QRect();
 }
 
 } // namespace oz

@@ -16,7 +16,6 @@
 #include <vector>
 
 class QLabel;
-class QListView;
 
 namespace oz {
 
@@ -53,16 +52,7 @@ public:
 
     [[nodiscard]] const std::vector<MaterialColumn> &columns() const;
     [[nodiscard]] MaterialTableModel *model() const { return m_model; }
-    [[nodiscard]] QListView *view() const;
-    [[nodiscard]] QWidget *header() const;
     [[nodiscard]] RoleButton *clearFiltersLink() const { return m_clear; }
-    // Where a header's sort label, a row and a row's action lie, in the view's viewport or the
-    // header, for tests and hit-testing.
-    [[nodiscard]] QRect sortLabelRect(MaterialSortKey key) const;
-    [[nodiscard]] QRect rowRect(const QString &materialId) const;
-    [[nodiscard]] QRect actionRect(const QString &materialId, RowAction action) const;
-    // Rows the delegate painted since the table was made.
-    [[nodiscard]] int paintedRows() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

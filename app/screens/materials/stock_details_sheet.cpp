@@ -82,7 +82,7 @@ void StockDetailsSheet::addRow(QVBoxLayout *column, const Row &row)
     loading->setVisible(!row.value);
     column->addLayout(line);
     column->addSpacing(space::k16);
-    m_rows.push_back({row.key, row.label, value, loading});
+    m_rows.push_back({row.key, value, loading});
 }
 
 void StockDetailsSheet::setValue(const QString &key, const QString &value)
@@ -95,22 +95,6 @@ void StockDetailsSheet::setValue(const QString &key, const QString &value)
         row.loading->hide();
     }
     updateGeometry();
-}
-
-std::optional<QString> StockDetailsSheet::value(const QString &key) const
-{
-    for (const Shown &row : m_rows)
-        if (row.key == key)
-            return row.value->isVisibleTo(this) ? std::optional(row.value->text()) : std::nullopt;
-    return std::nullopt;
-}
-
-QStringList StockDetailsSheet::rowLabels() const
-{
-    QStringList labels;
-    for (const Shown &row : m_rows)
-        labels << row.label;
-    return labels;
 }
 
 QSize StockDetailsSheet::sizeHint() const

@@ -41,9 +41,6 @@ public:
     StockDetailsSheet(Params params, ScreenTheme theme, QWidget *parent = nullptr);
 
     void setValue(const QString &key, const QString &value);
-    // The value shown in a row, none while it loads or when there is no such row.
-    [[nodiscard]] std::optional<QString> value(const QString &key) const;
-    [[nodiscard]] QStringList rowLabels() const;
     [[nodiscard]] ProductBarcode *label() const { return m_label; }
     [[nodiscard]] RoleButton *exportButton() const { return m_export; }
 
@@ -60,7 +57,6 @@ private:
     RoleButton *m_export = nullptr;
     struct Shown {
         QString key;
-        QString label;
         QLabel *value;
         QWidget *loading;
     };

@@ -127,11 +127,6 @@ void StockTransactionCard::render(const StockTransaction &transaction, const Tex
     m_creatorBar->setVisible(!texts.creator);
 }
 
-QString StockTransactionCard::quantityColourName() const
-{
-    return QColor::fromRgba(m_quantityInk).name().toUpper();
-}
-
 QSize StockTransactionCard::sizeHint() const
 {
     return layout()->sizeHint();

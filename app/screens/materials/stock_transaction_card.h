@@ -33,8 +33,6 @@ public:
 
     void render(const StockTransaction &transaction, const Texts &texts);
 
-    [[nodiscard]] QString quantityColourName() const; // empty while the bar shows
-
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

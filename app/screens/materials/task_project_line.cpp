@@ -31,11 +31,11 @@ public:
         , m_ink(this, 100ms)
     {
         setObjectName(QStringLiteral("taskLink"));
+        setAccessibleName(name);
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
 
-    [[nodiscard]] const QString &name() const { return m_name; }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override { return int(std::ceil(lines(width).size() * lineHeight())); }
     [[nodiscard]] QSize sizeHint() const override { return {200, heightForWidth(200)}; }
@@ -100,11 +100,11 @@ public:
         , m_ink(this, 120ms)
     {
         setObjectName(QStringLiteral("projectChip"));
+        setAccessibleName(m_project->name);
         setCursor(Qt::PointingHandCursor);
         setFixedSize(sizeHint());
     }
 
-    [[nodiscard]] QString name() const { return m_project->name; }
     [[nodiscard]] QSize sizeHint() const override
     {
         return {int(std::ceil(8 + 7 + 5 + QFontMetricsF(textFont()).horizontalAdvance(m_project->name) + 9)), 20};
@@ -158,22 +158,6 @@ void TaskProjectLine::showProject(const ProjectRow &project)
     layout()->replaceWidget(m_project, chip);
     delete m_project;
     m_project = chip;
-}
-
-QString TaskProjectLine::taskName() const
-{
-    return m_link->name();
-}
-
-QString TaskProjectLine::projectName() const
-{
-    auto *chip = dynamic_cast<ProjectChip *>(m_project);
-    return chip ? chip->name() : QString();
-}
-
-bool TaskProjectLine::showsProjectSkeleton() const
-{
-    return dynamic_cast<InlineSkeletonBar *>(m_project) != nullptr;
 }
 
 } // namespace oz

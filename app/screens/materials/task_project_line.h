@@ -17,11 +17,6 @@ public:
 
     void showProject(const ProjectRow &project);
 
-    [[nodiscard]] QString taskName() const;
-    // Empty while the project is still to come.
-    [[nodiscard]] QString projectName() const;
-    [[nodiscard]] bool showsProjectSkeleton() const;
-
 private:
     class TaskLink;
     class ProjectChip;

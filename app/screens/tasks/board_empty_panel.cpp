@@ -191,7 +191,6 @@ void BoardEmptyPanel::render(const BoardEmptyState &state, const std::function<v
     delete m_tile;
     m_tile = tile;
     m_title->setText(state.title);
-    m_messageText = state.message;
     setSpacedText(m_message, state.message, 1.45);
     auto *chips = static_cast<WrapRow *>(m_chips);
     chips->clear();
@@ -220,11 +219,6 @@ void BoardEmptyPanel::render(const BoardEmptyState &state, const std::function<v
         m_entry->stop();
         m_entry->start();
     }
-}
-
-QString BoardEmptyPanel::message() const
-{
-    return m_messageText;
 }
 
 } // namespace oz

@@ -29,13 +29,11 @@ public:
     void render(const BoardEmptyState &state, const std::function<void(BoardEmptyAction::Kind)> &run);
 
     [[nodiscard]] const QString &identity() const { return m_identity; }
-    [[nodiscard]] QString message() const;
     [[nodiscard]] int entries() const { return m_entries; }
 
 private:
     ScreenTheme m_theme;
     QString m_identity;
-    QString m_messageText;
     int m_entries = 0;
     QWidget *m_content;
     QGraphicsOpacityEffect *m_fade;

@@ -37,6 +37,12 @@ QString chipLabel(TaskStatus status)
     return QString::fromLatin1(kLabels[std::size_t(status)]);
 }
 
+// What a screen reader hears of a tab or a chip: whether its stages are on the board.
+QString shownWord(bool shown)
+{
+    return shown ? QStringLiteral("Shown") : QStringLiteral("Hidden");
+}
+
 QScrollArea *sidewaysRow(QWidget *content)
 {
     auto *row = new QScrollArea;
@@ -61,6 +67,7 @@ public:
           m_turn(new QVariantAnimation(this))
     {
         setObjectName(QStringLiteral("boardGroupTab_%1").arg(group));
+        setAccessibleName(QString::fromLatin1(stageGroups()[std::size_t(group)].name));
         setCursor(Qt::PointingHandCursor);
         m_turn->setDuration(180);
         connect(m_turn, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
@@ -74,6 +81,7 @@ public:
     void setLook(bool active, bool open)
     {
         m_active = active;
+        setAccessibleDescription(shownWord(active));
         if (open != m_open) {
             m_open = open;
             m_turn->stop();
@@ -83,7 +91,6 @@ public:
         }
         update();
     }
-    [[nodiscard]] bool active() const { return m_active; }
     [[nodiscard]] qreal nameRight() const { return m_nameRight; }
 
 protected:
@@ -179,13 +186,21 @@ public:
     StageChip(TaskStatus status, const ScreenTheme &theme)
         : status(status), m_theme(theme), m_hover(this), m_fill(this, 110ms), m_frame(this, 110ms), m_mark(this, 110ms), m_ink(this, 110ms)
     {
+        setObjectName(QStringLiteral("boardStageChip"));
+        setAccessibleName(chipLabel(status));
         setCursor(Qt::PointingHandCursor);
         setFixedSize(int(9 + 13 + 6 + QFontMetricsF(AppFonts::ui(11.5, 500)).horizontalAdvance(chipLabel(status)) + 9 + 1), 24);
     }
 
     TaskStatus status;
-    bool on = true;
     std::function<void(TaskStatus)> onTap;
+
+    void setOn(bool on)
+    {
+        m_on = on;
+        setAccessibleDescription(shownWord(on));
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -194,19 +209,19 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const bool hovered = m_hover.isOn();
         const QColor pale = m_theme(colours::kSurfaceMuted);
-        const QColor fill = hovered ? pale : on ? m_theme(colours::kSurface) : faded(pale, 0);
+        const QColor fill = hovered ? pale : m_on ? m_theme(colours::kSurface) : faded(pale, 0);
         const QColor frame = m_theme(colours::kBorder);
-        painter.setPen(QPen(m_frame.follow(on ? frame : faded(frame, 0)), 1));
+        painter.setPen(QPen(m_frame.follow(m_on ? frame : faded(frame, 0)), 1));
         painter.setBrush(m_fill.follow(fill));
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius::k6, radius::k6);
         // The box: filled and ticked while on, an empty outline while off, cross-fading.
         const QRectF box(9, height() / 2.0 - 6.5, 13, 13);
         const QColor dark = m_theme(0xFF1E293B);
-        const QColor markNow = m_mark.follow(on ? dark : m_theme(0xFFCBD5E1));
-        painter.setPen(on ? Qt::NoPen : QPen(markNow, 1.2));
-        painter.setBrush(on ? markNow : Qt::NoBrush);
+        const QColor markNow = m_mark.follow(m_on ? dark : m_theme(0xFFCBD5E1));
+        painter.setPen(m_on ? Qt::NoPen : QPen(markNow, 1.2));
+        painter.setBrush(m_on ? markNow : Qt::NoBrush);
         painter.drawRoundedRect(box.adjusted(0.6, 0.6, -0.6, -0.6), 3, 3);
-        if (on) {
+        if (m_on) {
             QPainterPath tick;
             tick.moveTo(box.left() + 3.2, box.center().y());
             tick.lineTo(box.left() + 5.6, box.center().y() + 2.5);
@@ -215,8 +230,8 @@ protected:
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(tick);
         }
-        painter.setFont(AppFonts::ui(11.5, on ? 500 : 400));
-        painter.setPen(m_ink.follow(m_theme(on ? 0xFF1E293B : 0xFF94A3B8)));
+        painter.setFont(AppFonts::ui(11.5, m_on ? 500 : 400));
+        painter.setPen(m_ink.follow(m_theme(m_on ? 0xFF1E293B : 0xFF94A3B8)));
         painter.drawText(QRectF(28, 0, width() - 28, height()), Qt::AlignVCenter | Qt::AlignLeft, chipLabel(status));
     }
     void mouseReleaseEvent(QMouseEvent *event) override
@@ -229,6 +244,7 @@ private:
     ScreenTheme m_theme;
     HoverFlag m_hover;
     ColourTransition m_fill, m_frame, m_mark, m_ink;
+    bool m_on = true;
 };
 
 // One group's band: its stages' chips in the group's order and "Done".
@@ -261,9 +277,8 @@ public:
     void render(const BoardStageChoice &choice, const BoardStageActions &actions, std::function<void()> onDone)
     {
         for (StageChip *chip : m_chips) {
-            chip->on = !choice.isHidden(chip->status);
+            chip->setOn(!choice.isHidden(chip->status));
             chip->onTap = actions.toggleStage;
-            chip->update();
         }
         m_onDone = std::move(onDone);
         if (!m_connected) {
@@ -274,8 +289,6 @@ public:
             });
         }
     }
-    [[nodiscard]] const std::vector<StageChip *> &chips() const { return m_chips; }
-    [[nodiscard]] RoleButton *done() const { return m_done; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -343,7 +356,6 @@ public:
         if (open)
             growTo(m_content->height());
     }
-    [[nodiscard]] qreal opacity() const { return m_fade->opacity(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override
@@ -401,6 +413,7 @@ BoardFilterBar::BoardFilterBar(ScreenTheme theme, QWidget *parent) : QWidget(par
     for (int group = 0; group < 5; ++group) {
         m_details[std::size_t(group)] = new DetailDrawer(group, m_theme);
         m_drawers[std::size_t(group)] = new AnimatedDrawer(m_details[std::size_t(group)]);
+        m_drawers[std::size_t(group)]->setObjectName(QStringLiteral("boardDrawer_%1").arg(group));
         column->addWidget(m_drawers[std::size_t(group)]);
     }
 }
@@ -426,55 +439,6 @@ void BoardFilterBar::render(const BoardStageChoice &choice, const BoardStageActi
     m_toggle->on = choice.hideEmpty;
     m_toggle->onToggle = actions.toggleHideEmpty;
     m_toggle->update();
-}
-
-QWidget *BoardFilterBar::tab(int group) const
-{
-    return m_tabs[std::size_t(group)];
-}
-
-bool BoardFilterBar::tabActive(int group) const
-{
-    return m_tabs[std::size_t(group)]->active();
-}
-
-QWidget *BoardFilterBar::drawer(int group) const
-{
-    return m_drawers[std::size_t(group)];
-}
-
-qreal BoardFilterBar::drawerOpacity(int group) const
-{
-    return m_drawers[std::size_t(group)]->opacity();
-}
-
-QStringList BoardFilterBar::chipLabels(int group) const
-{
-    QStringList labels;
-    for (const StageChip *chip : m_details[std::size_t(group)]->chips())
-        labels.append(chipLabel(chip->status));
-    return labels;
-}
-
-bool BoardFilterBar::chipOn(int group, const QString &label) const
-{
-    for (const StageChip *chip : m_details[std::size_t(group)]->chips())
-        if (chipLabel(chip->status) == label)
-            return chip->on;
-    return false;
-}
-
-QWidget *BoardFilterBar::chip(int group, const QString &label) const
-{
-    for (StageChip *chip : m_details[std::size_t(group)]->chips())
-        if (chipLabel(chip->status) == label)
-            return chip;
-    return nullptr;
-}
-
-QAbstractButton *BoardFilterBar::doneButton(int group) const
-{
-    return m_details[std::size_t(group)]->done();
 }
 
 } // namespace oz

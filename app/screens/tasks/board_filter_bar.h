@@ -13,8 +13,6 @@
 
 #include <array>
 
-class QAbstractButton;
-
 namespace oz {
 
 class BoardFilterBar final : public QWidget
@@ -31,16 +29,6 @@ public:
     // `settled`: the choice is the stored one, so that drawers open now are shown at once the
     // first time; afterwards they animate.
     void render(const BoardStageChoice &choice, const BoardStageActions &actions, bool settled);
-
-    // What the parts show, for tests.
-    [[nodiscard]] QWidget *tab(int group) const;
-    [[nodiscard]] bool tabActive(int group) const;
-    [[nodiscard]] QWidget *drawer(int group) const;
-    [[nodiscard]] qreal drawerOpacity(int group) const;
-    [[nodiscard]] QStringList chipLabels(int group) const;
-    [[nodiscard]] bool chipOn(int group, const QString &label) const;
-    [[nodiscard]] QWidget *chip(int group, const QString &label) const;
-    [[nodiscard]] QAbstractButton *doneButton(int group) const;
 
 private:
     class GroupTab;

@@ -114,14 +114,6 @@ bool BoardView::initialLoading() const
     return !m_followed || (m_followed->isLoadingCounts && m_followed->counts->empty());
 }
 
-std::vector<KanbanLane *> BoardView::shownLanes() const
-{
-    std::vector<KanbanLane *> shown;
-    for (const DesignStageInfo &stage : m_visible)
-        shown.push_back(lane(stage.status));
-    return shown;
-}
-
 KanbanLane *BoardView::lane(TaskStatus status) const
 {
     const auto found = m_laneOf.find(status);
@@ -290,11 +282,6 @@ void BoardView::scrollToStart()
     m_scrollBack->setStartValue(m_row->horizontalScrollBar()->value());
     m_scrollBack->setEndValue(0);
     m_scrollBack->start();
-}
-
-BoardStageSheet *BoardView::stageSheet() const
-{
-    return m_sheet;
 }
 
 void BoardView::runEmptyAction(BoardEmptyAction::Kind kind)

@@ -49,8 +49,6 @@ public:
     // it holds, as last followed.
     [[nodiscard]] bool initialLoading() const;
     [[nodiscard]] const std::vector<DesignStageInfo> &visibleStages() const { return m_visible; }
-    // The lanes shown, in order.
-    [[nodiscard]] std::vector<KanbanLane *> shownLanes() const;
     [[nodiscard]] KanbanLane *lane(TaskStatus status) const;
     [[nodiscard]] QScrollArea *laneRow() const { return m_row; }
     // How often a new peak total sent the row back to its first lane (it moves only on screen).
@@ -71,7 +69,6 @@ public:
 
     // Opens the stage sheet with the counts of now.
     void showStageSheet();
-    [[nodiscard]] BoardStageSheet *stageSheet() const;
 
 private:
     class Row;

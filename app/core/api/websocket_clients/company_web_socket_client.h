@@ -21,8 +21,6 @@ public:
     void subscribeToCompany(const QString &companyId);
     void unsubscribeFromCompany(const QString &companyId);
 
-    [[nodiscard]] std::vector<QString> subscribedCompanyIds() const { return subscribedTexts(); }
-
     // The signals below as toolkit streams, a new one on every call.
     [[nodiscard]] tk::Stream<CompanyChangeEvent> companyChangeStream() { return tk::streamOf<CompanyChangeEvent>(this, &CompanyWebSocketClient::companyChanges); }
     [[nodiscard]] tk::Stream<std::vector<Company>> companyListStream() { return tk::streamOf<std::vector<Company>>(this, &CompanyWebSocketClient::companyList); }

@@ -21,8 +21,6 @@ public:
     void subscribeToMember(const QString &memberId);
     void unsubscribeFromMember(const QString &memberId);
 
-    [[nodiscard]] std::vector<QString> subscribedMemberIds() const { return subscribedTexts(); }
-
     // The signals below as toolkit streams, a new one on every call.
     [[nodiscard]] tk::Stream<MemberChangeEvent> memberChangeStream() { return tk::streamOf<MemberChangeEvent>(this, &MemberWebSocketClient::memberChanges); }
     [[nodiscard]] tk::Stream<std::vector<Member>> memberListStream() { return tk::streamOf<std::vector<Member>>(this, &MemberWebSocketClient::memberList); }

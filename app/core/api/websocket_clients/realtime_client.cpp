@@ -143,14 +143,6 @@ void RealtimeClient::unsubscribe(const tk::Json &id, const QString &event)
     m_socket->emitEvent(event, tk::Json::array({id}));
 }
 
-std::vector<QString> RealtimeClient::subscribedTexts() const
-{
-    std::vector<QString> ids;
-    for (const tk::Json &id : m_subscribed)
-        ids.push_back(jsonTextForm(id));
-    return ids;
-}
-
 void RealtimeClient::publishError(const QString &text)
 {
     if (!m_disposed)

@@ -109,8 +109,6 @@ protected:
     void emitEvent(const QString &event, tk::Json arguments = tk::Json::array());
     void subscribe(const tk::Json &id, const QString &event);
     void unsubscribe(const tk::Json &id, const QString &event);
-    // The subscribed ids in the order they were added, as texts.
-    [[nodiscard]] std::vector<QString> subscribedTexts() const;
     // Publishes on the error stream, unless disposed.
     void publishError(const QString &text);
     static void print(const QString &line) { qInfo().noquote() << line; }

@@ -14,6 +14,7 @@
 #include "screens/materials/materials_toolbar.h"
 #include "screens/materials/stock_tabs.h"
 #include "tests/app/screens/materials/materials_screen_fixture.h"
+#include "tests/app/screens/materials/materials_table_reading.h"
 #include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
@@ -48,16 +49,25 @@ QStringList namesOf(const DesktopMaterialsManagementScreen &page)
 
 void clickRowAction(DesktopMaterialsManagementScreen &page, const QString &id, RowAction action)
 {
-    QListView *rows = page.table()->view();
-    const QRect target = page.table()->actionRect(id, action);
+    QListView *rows = tableRows(page.table());
+    const QRect target = actionRect(page.table(), id, action);
     ASSERT_FALSE(target.isEmpty());
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, target.center());
 }
 
+// The message the page shows in place of its table, or none.
+MaterialsMessage *messageShown(const DesktopMaterialsManagementScreen &page)
+{
+    for (MaterialsMessage *message : page.findChildren<MaterialsMessage *>())
+        if (message->isVisibleTo(&page))
+            return message;
+    return nullptr;
+}
+
 void clickRow(DesktopMaterialsManagementScreen &page, const QString &id)
 {
-    QListView *rows = page.table()->view();
-    const QRect row = page.table()->rowRect(id);
+    QListView *rows = tableRows(page.table());
+    const QRect row = rowRect(page.table(), id);
     ASSERT_FALSE(row.isEmpty());
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 60, row.center().y()));
 }
@@ -93,12 +103,12 @@ TEST_F(MaterialsScreenTest, HeaderLabelsSortAndTheActiveOneFlips)
 {
     setMaterials(kStore);
     ASSERT_TRUE(open());
-    QWidget *header = page->table()->header();
+    QWidget *header = tableHeader(page->table());
     EXPECT_EQ(namesOf(*page).first(), "Banner");
-    QTest::mouseClick(header, Qt::LeftButton, {}, page->table()->sortLabelRect(MaterialSortKey::name).center());
+    QTest::mouseClick(header, Qt::LeftButton, {}, sortLabelPoint(page->table(), QStringLiteral("MATERIAL")));
     EXPECT_EQ(page->viewState().sort, (MaterialSort{MaterialSortKey::name, false}));
     EXPECT_EQ(namesOf(*page).first(), "Vinyl gloss");
-    QTest::mouseClick(header, Qt::LeftButton, {}, page->table()->sortLabelRect(MaterialSortKey::status).center());
+    QTest::mouseClick(header, Qt::LeftButton, {}, sortLabelPoint(page->table(), QStringLiteral("STATUS")));
     EXPECT_EQ(page->viewState().sort, (MaterialSort{MaterialSortKey::status, true}));
     EXPECT_EQ(namesOf(*page).mid(0, 2), (QStringList{"Banner", "Ink cyan"})) << "out, then low, then in stock";
     EXPECT_EQ(page->table()->model()->rows().front().id, QStringLiteral("m2"));
@@ -254,7 +264,7 @@ TEST_F(MaterialsScreenTest, DeletingTheLastOfTheChosenTypeKeepsTheFilterUnderAll
     ASSERT_TRUE(oz::test::waitUntil([this] { return page->face() == Face::noMatch; }, 5000));
     EXPECT_EQ(picker->currentText(), "All types");
     EXPECT_EQ(page->viewState().filters.type, MeasureType::item_quantity) << "the filter stays";
-    EXPECT_EQ(static_cast<MaterialsMessage *>(page->shownMessage())->button()->text(), "Clear filters");
+    EXPECT_EQ(messageShown(*page)->button()->text(), "Clear filters");
 }
 
 TEST_F(MaterialsScreenTest, AFailedFirstLoadOffersToTryAgain)
@@ -265,7 +275,7 @@ TEST_F(MaterialsScreenTest, AFailedFirstLoadOffersToTryAgain)
     EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty());
     EXPECT_FALSE(page->header()->countPill()->isVisible());
     setMaterials(kStore);
-    static_cast<MaterialsMessage *>(page->shownMessage())->button()->click();
+    messageShown(*page)->button()->click();
     ASSERT_TRUE(oz::test::waitUntil([this] { return page->face() == Face::table; }, 5000));
     EXPECT_EQ(page->header()->countPill()->text(), "5");
 }
@@ -274,7 +284,7 @@ TEST_F(MaterialsScreenTest, AnEmptyStoreInvitesToAddAMaterial)
 {
     ASSERT_TRUE(open());
     EXPECT_EQ(page->face(), Face::empty);
-    static_cast<MaterialsMessage *>(page->shownMessage())->button()->click();
+    messageShown(*page)->button()->click();
     EXPECT_EQ(page->viewState().drawerMode(), DrawerMode::create);
 }
 
@@ -322,9 +332,9 @@ TEST_P(MaterialsPhoneBack, BackStepsInsideTheDrawerOnlyAtPhoneWidth)
         clickRowAction(*page, QStringLiteral("m1"), RowAction::edit);
     } else {
         // Phone rows have no actions: the details, then their edit action.
-        EXPECT_TRUE(page->table()->actionRect(QStringLiteral("m1"), RowAction::edit).isEmpty());
+        EXPECT_TRUE(actionRect(page->table(), QStringLiteral("m1"), RowAction::edit).isEmpty());
         clickRow(*page, QStringLiteral("m1"));
-        ASSERT_TRUE(page->phoneDrawerShown());
+        ASSERT_TRUE(isShown(page, "phoneDrawer"));
         page->panel()->findChild<RoleButton *>(QStringLiteral("editMaterial"))->click();
     }
     ASSERT_EQ(page->viewState().drawerMode(), DrawerMode::edit);

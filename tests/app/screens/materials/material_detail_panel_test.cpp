@@ -44,22 +44,25 @@ TEST_F(MaterialDetailPanelTest, DepletedBatchesHideWithoutRenumberingAndShowDimm
     EXPECT_EQ(shownLabel(panel, "batchCount"), "3");
     EXPECT_EQ(panel->depletedLink()->text(), "Hide depleted");
     BatchTile *depleted = panel->tiles()[1];
-    EXPECT_EQ(depleted->figureText(), "Depleted");
+    EXPECT_EQ(figureOf(depleted), "Depleted");
     EXPECT_TRUE(depleted->isDimmed());
     open(depleted);
-    EXPECT_EQ(panel->selectedBatchId(), "b2");
+    EXPECT_EQ(selectedBatchOf(*panel), "b2");
     EXPECT_FALSE(depleted->isDimmed()) << "a selected tile is drawn whole";
     EXPECT_FALSE(depleted->writeOffButton()->isVisible()) << "nothing is left to write off";
     panel->depletedLink()->click();
-    EXPECT_FALSE(panel->selectedBatchId()) << "hiding clears a selected depleted batch";
+    EXPECT_FALSE(selectedBatchOf(*panel)) << "hiding clears a selected depleted batch";
+    panel->depletedLink()->click();
+    EXPECT_FALSE(selectedBatchOf(*panel)) << "shown again, it is no longer selected";
+    panel->depletedLink()->click();
 
     open(panel->tiles()[0]);
-    EXPECT_EQ(panel->selectedBatchId(), "b1");
+    EXPECT_EQ(selectedBatchOf(*panel), "b1");
     panel->depletedLink()->click();
     panel->depletedLink()->click();
-    EXPECT_EQ(panel->selectedBatchId(), "b1") << "a batch with stock left keeps the selection";
+    EXPECT_EQ(selectedBatchOf(*panel), "b1") << "a batch with stock left keeps the selection";
     open(panel->tiles()[0]);
-    EXPECT_FALSE(panel->selectedBatchId()) << "tapping the selected tile closes it";
+    EXPECT_FALSE(selectedBatchOf(*panel)) << "tapping the selected tile closes it";
     EXPECT_TRUE(oz::test::waitUntil([panel] { return !panel->tiles()[0]->detail(); }, 2000)) << "and drops its detail once shut";
 }
 
@@ -75,7 +78,7 @@ TEST_F(MaterialDetailPanelTest, AllDepletedHidesThemBehindALink)
     panel->allDepleted()->button()->click();
     ASSERT_EQ(panel->tiles().size(), 2u);
     for (BatchTile *tile : panel->tiles()) {
-        EXPECT_EQ(tile->figureText(), "Depleted");
+        EXPECT_EQ(figureOf(tile), "Depleted");
         EXPECT_TRUE(tile->isDimmed());
     }
     EXPECT_EQ(panel->depletedLink()->text(), "Hide depleted");
@@ -116,17 +119,17 @@ TEST_F(MaterialDetailPanelTest, FiguresAndTiles)
     EXPECT_EQ(shownMessage(panel, "description"), "Cast, 1.37 m");
     EXPECT_EQ(shownLabel(panel, "updated"), "Updated 2 Mar 2024");
     ASSERT_EQ(panel->tiles().size(), 2u);
-    EXPECT_EQ(panel->tiles()[0]->figureText(), "2.50 / 10 m");
-    EXPECT_DOUBLE_EQ(panel->tiles()[0]->barShare(), 0.25);
-    EXPECT_EQ(panel->tiles()[0]->barColour(), colours::kSuccess);
-    EXPECT_EQ(panel->tiles()[1]->figureText(), "2.40 / 10 m");
-    EXPECT_EQ(panel->tiles()[1]->barColour(), colours::kWarning);
+    EXPECT_EQ(figureOf(panel->tiles()[0]), "2.50 / 10 m");
+    EXPECT_NEAR(barOf(panel->tiles()[0]).share, 0.25, 0.03);
+    EXPECT_EQ(barOf(panel->tiles()[0]).fill, colours::kSuccess);
+    EXPECT_EQ(figureOf(panel->tiles()[1]), "2.40 / 10 m");
+    EXPECT_EQ(barOf(panel->tiles()[1]).fill, colours::kWarning);
 
     BatchDetailPanel *detail = open(panel->tiles()[1])->detail();
     ASSERT_TRUE(detail);
-    ASSERT_EQ(detail->rows().size(), 1u);
-    EXPECT_EQ(shownLabel(detail->rows()[0], "note"), "Damaged · torn edge");
-    EXPECT_EQ(shownLabel(detail->rows()[0], "quantity"), "1.50 m");
+    ASSERT_EQ(historyOf(detail).size(), 1u);
+    EXPECT_EQ(shownLabel(historyOf(detail)[0], "note"), "Damaged · torn edge");
+    EXPECT_EQ(shownLabel(historyOf(detail)[0], "quantity"), "1.50 m");
 
     const struct {
         double stock;
@@ -169,20 +172,21 @@ TEST_F(MaterialDetailPanelTest, TheHistoryFindsItsTasksAndProjects)
     // The note card, added to the panel on show, shows on the event loop's next turn.
     EXPECT_TRUE(waitUntil([detail] { return shownLabel(detail, "batchNote") == "Rolls from the new supplier"; }, 2000));
     EXPECT_EQ(shownLabel(detail, "eventCount"), "3 events");
-    EXPECT_EQ(detail->usageText(), "85% used");
-    EXPECT_EQ(detail->infoRows()[0].value, "01/03/2025  10:00");
-    EXPECT_EQ(detail->infoRows()[1].value, "10 m");
-    EXPECT_EQ(detail->infoRows()[2].value, "8.50 m");
-    EXPECT_EQ(detail->infoRows()[3].value, "1.50 m");
-    EXPECT_EQ(detail->infoRows()[3].colour, colours::kWarning);
+    EXPECT_EQ(usageOf(detail), "85% used");
+    EXPECT_EQ(figureBeside(detail, QStringLiteral("Received"))->whole, "01/03/2025  10:00");
+    EXPECT_EQ(figureBeside(detail, QStringLiteral("Original Qty"))->whole, "10 m");
+    EXPECT_EQ(figureBeside(detail, QStringLiteral("Total Consumed"))->whole, "8.50 m");
+    EXPECT_EQ(figureBeside(detail, QStringLiteral("Remaining"))->whole, "1.50 m");
+    EXPECT_EQ(figureBeside(detail, QStringLiteral("Remaining"))->ink.rgba(), colours::kWarning);
 
-    const std::vector<ConsumptionRow *> rows = detail->rows();
+    const std::vector<ConsumptionRow *> rows = historyOf(detail);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->objectName(), "consumption_o2") << "newest first";
     EXPECT_EQ(shownLabel(rows[2], "note"), "No task linked");
-    ASSERT_TRUE(oz::test::waitUntil([&] { return rows[1]->taskLine() && !rows[1]->taskLine()->showsProjectSkeleton(); }, 5000));
-    EXPECT_EQ(rows[1]->taskLine()->taskName(), "Shop front banner");
-    EXPECT_EQ(rows[1]->taskLine()->projectName(), "High Street");
+    // The task's link and then its project's chip in place of the loading bar, as a screen reader hears them.
+    ASSERT_TRUE(oz::test::waitUntil([&] { return rows[1]->taskLine() && rows[1]->taskLine()->findChild<QWidget *>(QStringLiteral("projectChip")); }, 5000));
+    EXPECT_EQ(rows[1]->taskLine()->findChild<QWidget *>(QStringLiteral("taskLink"))->accessibleName(), "Shop front banner");
+    EXPECT_EQ(rows[1]->taskLine()->findChild<QWidget *>(QStringLiteral("projectChip"))->accessibleName(), "High Street");
     ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", "/tasks/8") == 1; }, 5000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_NE(rows[0]->findChild<QWidget *>(QStringLiteral("taskSkeleton")), nullptr) << "a task the server does not have leaves the placeholder";
@@ -206,10 +210,11 @@ TEST_F(MaterialDetailPanelTest, ABatchWithoutABarcodeHasNoHistoryAndNoWriteOff)
     BatchTile *tile = open(panel->tiles()[1]);
     EXPECT_EQ(tile->title(), "Batch #2");
     ASSERT_TRUE(tile->detail());
-    EXPECT_TRUE(tile->detail()->showsNoConsumption());
+    EXPECT_TRUE(isShown(tile->detail(), "noConsumption"));
+    EXPECT_TRUE(historyOf(tile->detail()).empty());
     EXPECT_EQ(shownLabel(tile->detail(), "eventCount"), "0 events");
-    EXPECT_EQ(tile->detail()->usageText(), "0% used");
-    EXPECT_EQ(tile->detail()->infoRows()[2].value, "–");
+    EXPECT_EQ(usageOf(tile->detail()), "0% used");
+    EXPECT_EQ(figureBeside(tile->detail(), QStringLiteral("Total Consumed"))->whole, "–");
     EXPECT_FALSE(tile->writeOffButton()->isVisible());
     auto writeOff = panel->recordWriteOff(2, QStringLiteral("[WRITEOFF:OTHER]"));
     EXPECT_TRUE(oz::test::waitUntil([&writeOff] { return writeOff.isReady(); }, 2000));
@@ -231,11 +236,11 @@ TEST_F(MaterialDetailPanelTest, AWriteOffLoadsTheTransactionsAgainAndTheTileFoll
     MaterialDetailPanel *panel = openDetails();
     ASSERT_TRUE(panel);
     open(panel->tiles()[0]);
-    EXPECT_EQ(panel->tiles()[0]->figureText(), "8 / 10 m");
+    EXPECT_EQ(figureOf(panel->tiles()[0]), "8 / 10 m");
     auto writeOff = panel->recordWriteOff(3, QStringLiteral("[WRITEOFF:DAMAGED] torn edge"));
     ASSERT_TRUE(oz::test::waitUntil([&writeOff] { return writeOff.isReady(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), "Write-off recorded – 3 m removed");
-    ASSERT_TRUE(oz::test::waitUntil([this, panel] { return requestsTo("GET", kTransactionsPath) == 2 && panel->tiles()[0]->figureText() == "5 / 10 m"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this, panel] { return requestsTo("GET", kTransactionsPath) == 2 && figureOf(panel->tiles()[0]) == "5 / 10 m"; }, 5000));
     EXPECT_EQ(requestsTo("GET", "/material/materials"), 2) << "the workspace reloads its materials";
     EXPECT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("GET", kTransactionsPath), 2) << "once more, no more";

@@ -59,7 +59,7 @@ TEST_P(MaterialDetailSnapshots, Batches)
     BatchTile *tile = open(panel->tiles()[0]);
     ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", "/projects/p1") == 1; }, 5000));
     ASSERT_TRUE(runUntilIdle());
-    tile->finish();
+    EXPECT_TRUE(waitForAnimationsToEnd(*tile));
     snap("detail_expanded");
 }
 

@@ -15,6 +15,7 @@
 #include "screens/materials/measure_type_picker.h"
 #include "screens/materials/stock_thresholds_card.h"
 #include "tests/app/screens/materials/material_detail_fixture.h"
+#include "tests/app/screens/materials/materials_table_reading.h"
 #include "tests/support/wait_for.h"
 #include "tests/app/screens/testing/shown_label.h"
 
@@ -42,12 +43,12 @@ protected:
         if (!open(size))
             return nullptr;
         page->drawer()->finish();
-        const QRect target = page->table()->actionRect(QStringLiteral("m1"), RowAction::edit);
+        const QRect target = actionRect(page->table(), QStringLiteral("m1"), RowAction::edit);
         if (!target.isEmpty()) {
-            QTest::mouseClick(page->table()->view()->viewport(), Qt::LeftButton, {}, target.center());
+            QTest::mouseClick(tableRows(page->table())->viewport(), Qt::LeftButton, {}, target.center());
         } else {
-            const QRect row = page->table()->rowRect(QStringLiteral("m1"));
-            QTest::mouseClick(page->table()->view()->viewport(), Qt::LeftButton, {}, row.center());
+            const QRect row = rowRect(page->table(), QStringLiteral("m1"));
+            QTest::mouseClick(tableRows(page->table())->viewport(), Qt::LeftButton, {}, row.center());
             page->panel()->findChild<RoleButton *>(QStringLiteral("editMaterial"))->click();
         }
         EXPECT_TRUE(drawerSettled());

@@ -4,6 +4,7 @@
 #include "screens/materials/material_side_drawer.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/materials/materials_screen_fixture.h"
+#include "tests/app/screens/materials/materials_table_reading.h"
 #include "screens/materials/materials_table.h"
 #include "screens/materials/materials_toolbar.h"
 #include "tests/support/snapshot.h"
@@ -49,10 +50,10 @@ TEST_P(MaterialsSnapshots, Table)
     setMaterials(kShowroom);
     ASSERT_TRUE(open());
     snap("table");
-    const QRect row = page->table()->rowRect(QStringLiteral("m3"));
-    QTest::mouseClick(page->table()->view()->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 60, row.center().y()));
+    const QRect row = rowRect(page->table(), QStringLiteral("m3"));
+    QTest::mouseClick(tableRows(page->table())->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 60, row.center().y()));
     page->drawer()->finish();
-    QTest::mouseMove(page->table()->view()->viewport(), page->table()->rowRect(QStringLiteral("m5")).center());
+    QTest::mouseMove(tableRows(page->table())->viewport(), rowRect(page->table(), QStringLiteral("m5")).center());
     snap("table_with_drawer");
     page->showDeleteDialog();
     ASSERT_TRUE(oz::test::waitUntil([] { return confirmDialog(); }, 2000));
@@ -89,8 +90,8 @@ TEST_P(MaterialsSnapshots, Phone)
     setMaterials(kShowroom);
     ASSERT_TRUE(open({390, 844}));
     snap("phone_list");
-    const QRect row = page->table()->rowRect(QStringLiteral("m1"));
-    QTest::mouseClick(page->table()->view()->viewport(), Qt::LeftButton, {}, row.center());
+    const QRect row = rowRect(page->table(), QStringLiteral("m1"));
+    QTest::mouseClick(tableRows(page->table())->viewport(), Qt::LeftButton, {}, row.center());
     ASSERT_TRUE(oz::test::waitUntil([this] { QWidget *drawer = page->findChild<QWidget *>(QStringLiteral("phoneDrawer")); return drawer && drawer->isVisible() && drawer->x() == 0; }, 2000)) << "the drawer slides in";
     snap("phone_drawer");
 }

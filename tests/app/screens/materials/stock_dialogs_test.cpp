@@ -8,6 +8,7 @@
 #include "screens/materials/write_off_reason.h"
 #include "screens/materials/write_off_reason_chip.h"
 #include "tests/app/screens/materials/material_detail_fixture.h"
+#include "tests/app/screens/materials/materials_table_reading.h"
 #include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
@@ -132,8 +133,8 @@ TEST_F(StockDialogsTest, ARowReceivesAndReloads)
     server().route("POST", stockInPath("m1"), ScriptedReply::json(201, QByteArray::fromStdString(transactionJsonOf({.id = "b9", .quantity = 25}).dump())));
     setMaterials({{.id = "m1", .name = "vinyl gloss", .type = "running_meter"}});
     ASSERT_TRUE(open());
-    const QRect target = page->table()->actionRect(QStringLiteral("m1"), RowAction::receive);
-    QTest::mouseClick(page->table()->view()->viewport(), Qt::LeftButton, {}, target.center());
+    const QRect target = actionRect(page->table(), QStringLiteral("m1"), RowAction::receive);
+    QTest::mouseClick(tableRows(page->table())->viewport(), Qt::LeftButton, {}, target.center());
     ASSERT_TRUE(oz::test::waitUntil([] { return shownDialog<StockAdjustDialog>(); }, 2000));
     StockAdjustDialog *dialog = shownDialog<StockAdjustDialog>();
     type(dialog->quantityField(), QStringLiteral("25"));

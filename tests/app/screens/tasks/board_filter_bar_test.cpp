@@ -8,6 +8,7 @@
 #include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
+#include <QGraphicsOpacityEffect>
 
 namespace oz::test {
 namespace {
@@ -15,9 +16,42 @@ namespace {
 class BoardFilterBarTest : public BoardFixture
 {
 protected:
+    static QWidget *part(const BoardFilterBar *bar, const QString &name) { return bar->findChild<QWidget *>(name); }
+    static QWidget *tab(const BoardFilterBar *bar, int group) { return part(bar, QStringLiteral("boardGroupTab_%1").arg(group)); }
+    // A group's tab as a screen reader hears it: shown while any stage of the group is.
+    static bool tabActive(const BoardFilterBar *bar, int group) { return tab(bar, group)->accessibleDescription() == QStringLiteral("Shown"); }
+    static QWidget *drawer(const BoardFilterBar *bar, int group) { return part(bar, QStringLiteral("boardDrawer_%1").arg(group)); }
+    // How opaque the drawer's band is drawn.
+    static qreal drawerOpacity(const BoardFilterBar *bar, int group)
+    {
+        return static_cast<QGraphicsOpacityEffect *>(part(bar, QStringLiteral("boardDetailDrawer_%1").arg(group))->graphicsEffect())->opacity();
+    }
+    static QList<QWidget *> chips(const BoardFilterBar *bar, int group)
+    {
+        return part(bar, QStringLiteral("boardDetailDrawer_%1").arg(group))->findChildren<QWidget *>(QStringLiteral("boardStageChip"));
+    }
+    static QStringList chipLabels(const BoardFilterBar *bar, int group)
+    {
+        QStringList labels;
+        for (const QWidget *chip : chips(bar, group))
+            labels.append(chip->accessibleName());
+        return labels;
+    }
+    static QWidget *chip(const BoardFilterBar *bar, int group, const QString &label)
+    {
+        for (QWidget *each : chips(bar, group))
+            if (each->accessibleName() == label)
+                return each;
+        return nullptr;
+    }
+    static QAbstractButton *doneButton(const BoardFilterBar *bar, int group)
+    {
+        return part(bar, QStringLiteral("boardDetailDrawer_%1").arg(group))->findChild<QAbstractButton *>(QStringLiteral("boardDrawerDone"));
+    }
+
     void clickTab(BoardFilterBar *bar, int group, bool arrow)
     {
-        QWidget *tab = bar->tab(group);
+        QWidget *tab = BoardFilterBarTest::tab(bar, group);
         QTest::mouseClick(tab, Qt::LeftButton, {}, QPoint(arrow ? tab->width() - 8 : 12, tab->height() / 2));
         EXPECT_TRUE(runUntilIdle());
     }
@@ -40,7 +74,7 @@ TEST_F(BoardFilterBarTest, AFailureWithNothingCountedOffersRetryWhichAsksForTheC
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->identity(), QStringLiteral("board-error"));
     EXPECT_EQ(oz::test::shownLabel(panel, "boardEmptyTitle"), QStringLiteral("Tasks couldn’t be loaded"));
-    EXPECT_EQ(panel->message(), QStringLiteral("Check your connection and try again."));
+    EXPECT_EQ(oz::test::shownPlainText(panel, "boardEmptyMessage"), QStringLiteral("Check your connection and try again."));
     snapBoth(QStringLiteral("empty_error_1280x720"));
     const int before = requestsTo(kTaskCountsPath);
     countsReply = ScriptedReply::json(200, R"({"pending":{"p1":2}})");
@@ -103,7 +137,7 @@ TEST_F(BoardFilterBarTest, TasksOnlyInHiddenStagesAndShowAllStages)
     BoardView *board = openBoard();
     ASSERT_TRUE(board->emptyState());
     EXPECT_EQ(oz::test::shownLabel(board->emptyPanel(), "boardEmptyTitle"), QStringLiteral("Every stage is hidden"));
-    EXPECT_EQ(board->emptyPanel()->message(), QStringLiteral("1 task is in stages hidden by the stage filters above."));
+    EXPECT_EQ(oz::test::shownPlainText(board->emptyPanel(), "boardEmptyMessage"), QStringLiteral("1 task is in stages hidden by the stage filters above."));
     snapBoth(QStringLiteral("empty_every_stage_hidden_1280x720"));
 
     actions().toggleStage(S::pending);
@@ -111,14 +145,14 @@ TEST_F(BoardFilterBarTest, TasksOnlyInHiddenStagesAndShowAllStages)
     waitForTask(fixture.container.notifier(taskCacheProvider(TaskFilter{})).fetchMetadataCounts());
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(oz::test::shownLabel(board->emptyPanel(), "boardEmptyTitle"), QStringLiteral("No tasks in the stages shown"));
-    EXPECT_EQ(board->emptyPanel()->message(), QStringLiteral("5 tasks are in stages hidden by the stage filters above."));
+    EXPECT_EQ(oz::test::shownPlainText(board->emptyPanel(), "boardEmptyMessage"), QStringLiteral("5 tasks are in stages hidden by the stage filters above."));
     snapBoth(QStringLiteral("empty_stages_hidden_1280x720"));
 
     const int entries = board->emptyPanel()->entries();
     button(board->emptyPanel(), QStringLiteral("Show all stages"))->click();
     EXPECT_TRUE(runUntilIdle());
     EXPECT_FALSE(board->emptyState());
-    EXPECT_EQ(board->shownLanes().size(), 18u);
+    EXPECT_EQ(shownLanes(board).size(), 18u);
     EXPECT_FALSE(fixture.container.read(boardPrefsProvider).hideEmpty);
     actions().toggleGroup(1);
     EXPECT_TRUE(runUntilIdle());
@@ -136,8 +170,8 @@ TEST_F(BoardFilterBarTest, GroupTabsShowAllOfAPartlyHiddenGroupAndHideAllOfAWhol
     EXPECT_TRUE(fixture.container.read(boardPrefsProvider).groupFullyOn(1)) << "a partly hidden group shows all";
     clickTab(bar, 1, false);
     EXPECT_FALSE(fixture.container.read(boardPrefsProvider).groupPartial(1));
-    EXPECT_FALSE(bar->tabActive(1)) << "every stage hidden: the tab is inactive";
-    EXPECT_TRUE(bar->tabActive(0));
+    EXPECT_FALSE(tabActive(bar, 1)) << "every stage hidden: the tab is inactive";
+    EXPECT_TRUE(tabActive(bar, 0));
     EXPECT_EQ(storedJson("board_view_hidden_statuses").size(), 5u);
 }
 
@@ -147,13 +181,14 @@ TEST_F(BoardFilterBarTest, ForAnotherUserTheDeliveryDrawerStillSwitchesItsStages
     BoardView *board = openBoard();
     BoardFilterBar *bar = board->filterBar();
     clickTab(bar, 2, true);
-    EXPECT_EQ(bar->chipLabels(2), (QStringList{"Waiting Delivery", "Delivery", "Delivered"}));
-    QWidget *delivery = bar->chip(2, QStringLiteral("Delivery"));
+    EXPECT_EQ(chipLabels(bar, 2), (QStringList{"Waiting Delivery", "Delivery", "Delivered"}));
+    QWidget *delivery = chip(bar, 2, QStringLiteral("Delivery"));
     ASSERT_NE(delivery, nullptr);
+    EXPECT_EQ(delivery->accessibleDescription(), QStringLiteral("Shown"));
     QTest::mouseClick(delivery, Qt::LeftButton, {}, delivery->rect().center());
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(fixture.container.read(boardPrefsProvider).hiddenStatuses, std::vector<TaskStatus>{S::delivery});
-    EXPECT_FALSE(bar->chipOn(2, QStringLiteral("Delivery")));
+    EXPECT_EQ(delivery->accessibleDescription(), QStringLiteral("Hidden"));
 }
 
 TEST_F(BoardFilterBarTest, DrawersOpenInGroupOrderAndDoneClosesOnlyItsOwn)
@@ -164,24 +199,24 @@ TEST_F(BoardFilterBarTest, DrawersOpenInGroupOrderAndDoneClosesOnlyItsOwn)
     clickTab(bar, 2, true);
     clickTab(bar, 0, true);
     EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
-    EXPECT_GT(bar->drawer(0)->height(), 0);
-    EXPECT_LT(bar->drawer(0)->y(), bar->drawer(2)->y()) << "in group order";
+    EXPECT_GT(drawer(bar, 0)->height(), 0);
+    EXPECT_LT(drawer(bar, 0)->y(), drawer(bar, 2)->y()) << "in group order";
     EXPECT_EQ(storedJson("board_view_expanded_groups"), tk::Json::array({"2", "0"}));
     snapBoth(QStringLiteral("filter_bar_drawers_1280x720"));
 
-    bar->doneButton(2)->click();
+    doneButton(bar, 2)->click();
     EXPECT_EQ(storedJson("board_view_expanded_groups"), tk::Json::array({"0"}));
-    const int openHeight = bar->drawer(2)->height();
+    const int openHeight = drawer(bar, 2)->height();
     bool shrankWhileVisible = false;
     ASSERT_TRUE(oz::test::waitUntil(
         [&] {
-            shrankWhileVisible |= bar->drawerOpacity(2) > 0 && bar->drawer(2)->height() < openHeight;
-            return bar->drawerOpacity(2) == 0;
+            shrankWhileVisible |= drawerOpacity(bar, 2) > 0 && drawer(bar, 2)->height() < openHeight;
+            return drawerOpacity(bar, 2) == 0;
         },
         1000));
     EXPECT_FALSE(shrankWhileVisible) << "it fades out before it collapses";
-    ASSERT_TRUE(oz::test::waitUntil([bar] { return bar->drawer(2)->height() == 0; }, 1000)) << "then it takes no height";
-    EXPECT_GT(bar->drawer(0)->height(), 0) << "the other stays open";
+    ASSERT_TRUE(oz::test::waitUntil([bar] { return drawer(bar, 2)->height() == 0; }, 1000)) << "then it takes no height";
+    EXPECT_GT(drawer(bar, 0)->height(), 0) << "the other stays open";
 }
 
 TEST_F(BoardFilterBarTest, ADrawerOpenWhenTheBoardIsMadeComesFullyShown)
@@ -189,8 +224,8 @@ TEST_F(BoardFilterBarTest, ADrawerOpenWhenTheBoardIsMadeComesFullyShown)
     signIn("admin");
     fixture.transport.host.preferences()["board_view_expanded_groups"] = tk::Json::array({"1"});
     BoardView *board = openBoard();
-    EXPECT_EQ(board->filterBar()->drawerOpacity(1), 1.0);
-    EXPECT_GT(board->filterBar()->drawer(1)->height(), 0);
+    EXPECT_EQ(drawerOpacity(board->filterBar(), 1), 1.0);
+    EXPECT_GT(drawer(board->filterBar(), 1)->height(), 0);
 }
 
 } // namespace

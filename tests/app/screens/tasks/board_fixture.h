@@ -2,6 +2,7 @@
 // The task list view in board mode over the task list's loopback fixture: a user signed in with
 // a role, the board's stored choice read, its texts and lanes named, pictures in both looks.
 #include "core/models/current_user.h"
+#include "screens/tasks/board_stage_sheet.h"
 #include "screens/tasks/board_view.h"
 #include "screens/tasks/kanban_lane.h"
 #include "screens/tasks/task_card.h"
@@ -13,12 +14,33 @@
 #include <toolkit/layout/painted_text_probe.h>
 
 #include <QListView>
+#include <QScrollArea>
 
+#include <algorithm>
 #include <string>
 
 namespace oz::test {
 
 using S = TaskStatus;
+
+// The lanes on show in the board's row, from left to right.
+inline std::vector<KanbanLane *> shownLanes(const BoardView *board)
+{
+    const auto *row = board->findChild<QScrollArea *>(QStringLiteral("boardLaneRow"));
+    std::vector<KanbanLane *> shown;
+    for (KanbanLane *lane : row->widget()->findChildren<KanbanLane *>(Qt::FindDirectChildrenOnly))
+        if (lane->isVisibleTo(row))
+            shown.push_back(lane);
+    std::stable_sort(shown.begin(), shown.end(), [](const KanbanLane *a, const KanbanLane *b) { return a->x() < b->x(); });
+    return shown;
+}
+
+// The stage sheet on show over the board's window, or none.
+inline BoardStageSheet *shownStageSheet(const BoardView *board)
+{
+    auto *sheet = board->window()->findChild<BoardStageSheet *>(QStringLiteral("boardStageSheet"));
+    return sheet && sheet->isVisible() ? sheet : nullptr;
+}
 
 inline std::vector<TaskStatus> statusesOf(const std::vector<KanbanLane *> &lanes)
 {

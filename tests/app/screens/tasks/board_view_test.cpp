@@ -47,9 +47,9 @@ TEST_F(BoardViewTest, AnAdministratorSeesEveryStageInOrderWithRevisionFifth)
     (void)waitForTask(fixture.container.notifier(memberNotifierProvider).members());
     BoardView *board = openBoard({.selectedTaskId = 2});
     ASSERT_FALSE(board->initialLoading());
-    EXPECT_EQ(statusesOf(board->shownLanes()), statusesOf(stagesFor(true)));
-    ASSERT_EQ(board->shownLanes().size(), 18u);
-    EXPECT_EQ(board->shownLanes()[4]->inputs().stage.status, S::revision);
+    EXPECT_EQ(statusesOf(shownLanes(board)), statusesOf(stagesFor(true)));
+    ASSERT_EQ(shownLanes(board).size(), 18u);
+    EXPECT_EQ(shownLanes(board)[4]->inputs().stage.status, S::revision);
     EXPECT_EQ(board->total(), 8);
     KanbanLane *pending = board->lane(S::pending);
     ASSERT_TRUE(oz::test::waitUntil([pending] { return pending->taskAt(3) != nullptr; }, 3000)) << "the positions in view asked for their page";
@@ -75,14 +75,14 @@ TEST_F(BoardViewTest, AnotherUserSeesSevenLanesWhileTheSheetKeepsFiveGroups)
 {
     signIn("design");
     BoardView *board = openBoard();
-    EXPECT_EQ(statusesOf(board->shownLanes()),
+    EXPECT_EQ(statusesOf(shownLanes(board)),
               (std::vector<TaskStatus>{S::pending, S::designing, S::waitingApproval, S::clientApproved, S::waitingPrinting, S::printing,
                                        S::printingCompleted}));
     snapBoth(QStringLiteral("member_1280x720"));
 
     board->showStageSheet();
-    ASSERT_TRUE(oz::test::waitUntil([board] { return board->stageSheet() && board->stageSheet()->isVisible(); }, 2000));
-    BoardStageSheet *sheet = board->stageSheet();
+    ASSERT_TRUE(oz::test::waitUntil([board] { return shownStageSheet(board) != nullptr; }, 2000));
+    BoardStageSheet *sheet = shownStageSheet(board);
     const auto &rows = sheet->rows();
     const auto groups = std::count_if(rows.begin(), rows.end(), [](const StageSheetRow &row) { return row.kind == StageSheetRow::Kind::group; });
     EXPECT_EQ(groups, 5);
@@ -99,7 +99,7 @@ TEST_F(BoardViewTest, AnotherUserSeesSevenLanesWhileTheSheetKeepsFiveGroups)
     const auto again = std::find_if(sheet->rows().begin(), sheet->rows().end(), [](const StageSheetRow &row) { return row.label == QStringLiteral("Delivery"); });
     EXPECT_EQ(again->mark, StageSheetRow::Mark::off) << "the sheet redrew at once";
     EXPECT_TRUE(sheet->showAllButton()->isVisibleTo(sheet));
-    EXPECT_EQ(board->shownLanes().size(), 7u) << "no lane of those stages for this user";
+    EXPECT_EQ(shownLanes(board).size(), 7u) << "no lane of those stages for this user";
 }
 
 TEST_F(BoardViewTest, TheStoredChoiceDropsWhatDoesNotReadAndTogglesAreStored)
@@ -110,7 +110,7 @@ TEST_F(BoardViewTest, TheStoredChoiceDropsWhatDoesNotReadAndTogglesAreStored)
     BoardView *board = openBoard();
     EXPECT_EQ(fixture.container.read(boardPrefsProvider).hiddenStatuses, std::vector<TaskStatus>{S::printing});
     EXPECT_EQ(fixture.container.read(boardPrefsProvider).expandedGroups, (std::vector<int>{1, 7}));
-    EXPECT_EQ(board->shownLanes().size(), 17u);
+    EXPECT_EQ(shownLanes(board).size(), 17u);
     EXPECT_EQ(board->lane(S::printing)->isVisible(), false);
 
     actions().toggleStage(S::designing);
@@ -122,7 +122,7 @@ TEST_F(BoardViewTest, TheStoredChoiceDropsWhatDoesNotReadAndTogglesAreStored)
     actions().toggleGroup(0);
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(storedJson("board_view_hidden_statuses"), tk::Json::array({"printing", "pending", "designing", "waitingApproval", "clientApproved", "revision"}));
-    EXPECT_EQ(board->shownLanes().size(), 12u);
+    EXPECT_EQ(shownLanes(board).size(), 12u);
 
     actions().toggleHideEmpty();
     EXPECT_TRUE(oz::test::waitUntil([this] { return storedJson("board_view_hide_empty") == tk::Json(true); }, 2000));
@@ -132,7 +132,7 @@ TEST_F(BoardViewTest, TheStoredChoiceDropsWhatDoesNotReadAndTogglesAreStored)
     EXPECT_TRUE(oz::test::waitUntil([this] { return storedJson("board_view_hide_empty") == tk::Json(false); }, 2000));
     EXPECT_EQ(storedJson("board_view_hidden_statuses"), tk::Json::array());
     EXPECT_TRUE(runUntilIdle());
-    EXPECT_EQ(board->shownLanes().size(), 18u);
+    EXPECT_EQ(shownLanes(board).size(), 18u);
 }
 
 TEST_F(BoardViewTest, WhileTheCountsFirstLoadEveryLaneWaitsAndAsksNothing)
@@ -142,8 +142,8 @@ TEST_F(BoardViewTest, WhileTheCountsFirstLoadEveryLaneWaitsAndAsksNothing)
     countsReply = ScriptedReply::silent();
     BoardView *board = openBoard({}, 1280, 720, false);
     ASSERT_TRUE(board->initialLoading());
-    ASSERT_EQ(board->shownLanes().size(), 18u) << "stages without tasks show while loading";
-    for (KanbanLane *lane : board->shownLanes()) {
+    ASSERT_EQ(shownLanes(board).size(), 18u) << "stages without tasks show while loading";
+    for (KanbanLane *lane : shownLanes(board)) {
         EXPECT_EQ(lane->countText(), QStringLiteral("–"));
         EXPECT_TRUE(lane->showsPlaceholders());
     }
@@ -158,7 +158,7 @@ TEST_F(BoardViewTest, ACountOfNothingSaysSoAndOnlyApprovalHasTheLock)
 
     EXPECT_TRUE(board->lane(S::designing)->showsEmpty());
     EXPECT_FALSE(board->lane(S::pending)->showsEmpty());
-    for (KanbanLane *lane : board->shownLanes())
+    for (KanbanLane *lane : shownLanes(board))
         EXPECT_EQ(lane->showsLock(), lane->inputs().stage.status == S::clientApproved) << nameText(lane->inputs().stage.status).toStdString();
 }
 
@@ -192,7 +192,7 @@ TEST_F(BoardViewTest, AChangedTaskRepaintsItsLaneOnlyAndNotTheBoard)
     ASSERT_TRUE(oz::test::waitUntil([&] { return pending->taskAt(1) != nullptr; }, 3000));
     ASSERT_TRUE(runUntilIdle());
     std::map<TaskStatus, int> paints;
-    for (KanbanLane *lane : board->shownLanes())
+    for (KanbanLane *lane : shownLanes(board))
         paints[lane->inputs().stage.status] = lane->paintCount();
     // A realtime change replaces one task of the pending lane.
     const TaskRow before = pending->taskAt(1);
@@ -201,7 +201,7 @@ TEST_F(BoardViewTest, AChangedTaskRepaintsItsLaneOnlyAndNotTheBoard)
     const int boardRenders = board->boardRenders();
     ASSERT_TRUE(runUntilIdle());
     EXPECT_GT(pending->paintCount(), paints[S::pending]);
-    for (KanbanLane *lane : board->shownLanes()) {
+    for (KanbanLane *lane : shownLanes(board)) {
         if (lane != pending) {
             EXPECT_EQ(lane->paintCount(), paints[lane->inputs().stage.status]) << nameText(lane->inputs().stage.status).toStdString();
         }

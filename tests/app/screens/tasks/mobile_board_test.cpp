@@ -284,7 +284,7 @@ TEST_F(MobileBoardTest, TheStagesButtonOpensTheStageSheet)
 {
     MobileBoard *mobile = openPhoneBoard();
     mobile->stagesButton()->click();
-    ASSERT_TRUE(oz::test::waitUntil([this] { return board->stageSheet() && board->stageSheet()->isVisible(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownStageSheet(board) != nullptr; }, 2000));
     snapPhone(QStringLiteral("stage_sheet"));
 }
 

@@ -4,6 +4,7 @@
 // whether a part of a view, found by its name, is on show.
 #include <QLabel>
 #include <QString>
+#include <QTextDocumentFragment>
 
 #include <optional>
 
@@ -21,6 +22,14 @@ inline std::optional<QString> shownMessage(const QWidget *root, const char *name
 {
     const auto *label = root ? root->findChild<QLabel *>(QLatin1String(name)) : nullptr;
     return label && label->isVisibleTo(root) ? std::optional(label->text()) : std::nullopt;
+}
+
+// A label set in rich text (spaced lines, line breaks) as a reader reads it: its plain text.
+inline QString shownPlainText(const QWidget *root, const char *name)
+{
+    const QString text = shownLabel(root, name);
+    const auto *label = root ? root->findChild<QLabel *>(QLatin1String(name)) : nullptr;
+    return label && label->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 
 inline bool isShown(const QWidget *root, const char *name)

@@ -47,21 +47,26 @@ TEST_F(DirectoryClientTest, CompanySubscriptionsNeedConnectionAndAreReplayedOnCo
     CompanyWebSocketClient client(baseUrl(), &test::sessionToken, test::quickReconnection());
     EXPECT_THROW(client.subscribeToCompany("c1"), WebSocketStateError);
     EXPECT_THROW(client.listCompanies(), WebSocketStateError);
-    EXPECT_TRUE(client.subscribedCompanyIds().empty());
 
     bringUp(client, "/companies");
     client.subscribeToCompany("c1");
     client.subscribeToCompany("c2");
     client.unsubscribeFromCompany("c1");
-    EXPECT_EQ(client.subscribedCompanyIds(), std::vector<QString>{"c2"});
     ASSERT_TRUE(m_peer->emitEvent("/companies", "connected", tk::Json::array({"again"})));
     ASSERT_TRUE(oz::test::waitUntil([&] { return subscriptionEvents("company:").size() == 4; }, 5000));
     const std::vector<std::pair<std::string, tk::Json>> expected{
         {"company:subscribe", "c1"}, {"company:subscribe", "c2"}, {"company:unsubscribe", "c1"}, {"company:subscribe", "c2"}};
     EXPECT_EQ(subscriptionEvents("company:"), expected);
 
+    // A disconnect forgets them: connected again, the client subscribes to nothing.
     client.disconnect();
-    EXPECT_TRUE(client.subscribedCompanyIds().empty());
+    oz::test::waitForTask(client.connect());
+    ASSERT_TRUE(oz::test::waitUntil(
+        [&] { return m_peer->count(SocketIoPeer::recordOf("connection", {{"nsp", "/companies"}})) == 2; }, 5000));
+    ASSERT_TRUE(m_peer->emitEvent("/companies", "connected", tk::Json::array({tk::Json{{"userId", "u1"}}})));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return client.status() == ConnectionStatus::connected; }, 5000));
+    ASSERT_TRUE(m_peer->roundTrip("/companies"));
+    EXPECT_EQ(subscriptionEvents("company:"), expected);
 }
 
 TEST_F(DirectoryClientTest, CompanyChangeWithoutIdIsDroppedWithOnlyTheDataLine)

@@ -79,15 +79,15 @@ TEST_F(MaterialsStockTest, CountsChipsAndFiltersFollowTheHeldMaterials)
     EXPECT_EQ(server().requests().front().method, "GET");
     EXPECT_EQ(server().requests().front().path, "/material/materials");
     EXPECT_EQ(figures(), (QList<int>{2, 1, 1}));
-    EXPECT_EQ(screen->chip("Critical")->count(), 1);
-    EXPECT_EQ(screen->shownMaterials().size(), 2u);
+    EXPECT_EQ(chip("Critical")->count(), 1);
+    EXPECT_EQ(shownMaterials().size(), 2u);
     EXPECT_TRUE(isShown(screen, "floatingStockEntry"));
 
-    screen->chip("Low Stock")->click();
-    ASSERT_EQ(screen->shownMaterials().size(), 1u);
-    EXPECT_EQ(screen->shownMaterials().front().id, "a");
-    EXPECT_TRUE(screen->chip("Low Stock")->selected());
-    EXPECT_FALSE(screen->chip("All")->selected());
+    chip("Low Stock")->click();
+    ASSERT_EQ(shownMaterials().size(), 1u);
+    EXPECT_EQ(shownMaterials().front().id, "a");
+    EXPECT_TRUE(chip("Low Stock")->selected());
+    EXPECT_FALSE(chip("All")->selected());
 
     serve({{.id = "b", .name = "canvas", .stock = 3, .minimum = 3}});
     screen->pull()->refresh();
@@ -95,7 +95,7 @@ TEST_F(MaterialsStockTest, CountsChipsAndFiltersFollowTheHeldMaterials)
     EXPECT_EQ(server().requestCount(), 2);
     EXPECT_TRUE(oz::test::isShown(screen, "stockEmptyState"));
     EXPECT_FALSE(isShown(screen, "floatingStockEntry"));
-    screen->chip("All")->click();
+    chip("All")->click();
     EXPECT_FALSE(oz::test::isShown(screen, "stockEmptyState"));
     EXPECT_TRUE(isShown(screen, "floatingStockEntry"));
 
@@ -124,8 +124,8 @@ TEST_F(MaterialsStockTest, AFailedReloadKeepsTheList)
     ASSERT_TRUE(server().waitForRequests(2));
     ASSERT_TRUE(oz::test::waitUntil([&] { return !screen->showsBusy(); }, 5000));
     ASSERT_TRUE(runUntilIdle());
-    ASSERT_EQ(screen->shownMaterials().size(), 1u);
-    EXPECT_EQ(screen->shownMaterials().front().name(), "Vinyl");
+    ASSERT_EQ(shownMaterials().size(), 1u);
+    EXPECT_EQ(shownMaterials().front().name(), "Vinyl");
 }
 
 TEST_F(MaterialsStockTest, ACardOpensTheMaterialsTransactions)
@@ -147,7 +147,7 @@ TEST_F(MaterialsStockTest, Pictures)
                {.id = "c", .name = "ink cyan", .stock = 3.5, .minimum = 1, .type = "liters", .description = "Eco-solvent"}});
         open();
         EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/materials_stock_" + suffix).isEmpty());
-        page->chip("Critical")->click();
+        chip("Critical")->click();
         page->search()->setText("canvas");
         ASSERT_TRUE(runUntilIdle());
         EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/materials_stock_empty_" + suffix).isEmpty());

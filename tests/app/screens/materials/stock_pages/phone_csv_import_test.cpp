@@ -107,7 +107,7 @@ TEST_F(PhoneCsvImportTest, NothingIsCreatedUntilConfirmThenOneRequestAndTheCount
 
     shown<CsvAlertDialog>()->button()->click();
     ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->currentPage() == page; }, 5000));
-    ASSERT_TRUE(oz::test::waitUntil([this] { return page->shownMaterials().size() == 2u; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownMaterials().size() == 2u; }, 5000));
 }
 
 TEST_F(PhoneCsvImportTest, SevenRejectedRowsListFiveAndCountTheRestBeforeTheReview)

@@ -15,6 +15,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/materials/material_test_data.h"
 #include "tests/app/screens/materials/stock_test_data.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 #include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/console_capture.h"
@@ -67,6 +68,16 @@ TEST(StockTransactionRules, DatesAndClientsAndStockPill)
             << row.stock;
 }
 
+// The captions of the sheet's rows, top to bottom.
+QStringList captionsOf(const StockDetailsSheet *sheet)
+{
+    QStringList captions;
+    for (const QLabel *label : sheet->findChildren<QLabel *>())
+        if (label->objectName().startsWith(QStringLiteral("caption_")))
+            captions << label->text();
+    return captions;
+}
+
 class StockTransactionsTest : public testing::Test
 {
 protected:
@@ -97,7 +108,7 @@ protected:
     static QStringList cardLines(const MaterialStockTransactionsScreen &screen)
     {
         QStringList lines;
-        for (const StockTransactionCard *card : screen.cards())
+        for (const StockTransactionCard *card : inLayoutOrder<StockTransactionCard>(&screen))
             lines << shownLabel(card, "label") + QLatin1Char(' ') + shownLabel(card, "quantity");
         return lines;
     }
@@ -138,24 +149,24 @@ TEST_F(StockTransactionsTest, SummaryChipsAndCardsSayWhatMoved)
     EXPECT_EQ(shownLabel(screen->summary(), "stockPill"), "Low Stock");
     EXPECT_EQ(shownLabel(screen->summary(), "totalStockIn"), "12.0 meters");
     EXPECT_EQ(shownLabel(screen->summary(), "totalStockOut"), "2.0 meters");
-    EXPECT_EQ(screen->chip("All")->count(), 4);
-    EXPECT_EQ(screen->chip("Stock In")->count(), 2);
-    EXPECT_EQ(screen->chip("Stock Out")->count(), 1);
-    EXPECT_TRUE(screen->chip("All")->selected());
+    EXPECT_EQ(withText<StockFilterChip>(screen, QStringLiteral("All"))->count(), 4);
+    EXPECT_EQ(withText<StockFilterChip>(screen, QStringLiteral("Stock In"))->count(), 2);
+    EXPECT_EQ(withText<StockFilterChip>(screen, QStringLiteral("Stock Out"))->count(), 1);
+    EXPECT_TRUE(withText<StockFilterChip>(screen, QStringLiteral("All"))->selected());
     // The stock-out is committed in the test data; the adjustment is listed under All only.
     EXPECT_EQ(cardLines(*screen), (QStringList{"Stock In +5.0 meters", "Stock Out -2.0 meters", "Stock Out -1.0 meters",
                                                "Stock In +7.0 meters"}));
-    const StockTransactionCard *first = screen->cards().front();
-    EXPECT_EQ(first->quantityColourName(), "#4CAF50");
+    const StockTransactionCard *first = inLayoutOrder<StockTransactionCard>(screen).front();
+    EXPECT_EQ(shownInk(first, "quantity").name().toUpper(), "#4CAF50");
     EXPECT_EQ(shownLabel(first, "balance"), "0.0 m");
     EXPECT_EQ(shownLabel(first, "barcode"), "Barcode: B-000001");
     EXPECT_EQ(shownLabel(first, "notes"), "Roll A");
-    EXPECT_FALSE(isShown(screen->cards().back(), "noteBox")) << "no barcode and no note";
+    EXPECT_FALSE(isShown(inLayoutOrder<StockTransactionCard>(screen).back(), "noteBox")) << "no barcode and no note";
     EXPECT_TRUE(oz::test::waitUntil([&] { return shownLabel(first, "creator") == "By Ada Stone"; }, 5000));
 
     screen->selectFilter("Stock In");
     EXPECT_EQ(cardLines(*screen), (QStringList{"Stock In +5.0 meters", "Stock In +7.0 meters"}));
-    screen->chip("Stock Out")->click();
+    withText<StockFilterChip>(screen, QStringLiteral("Stock Out"))->click();
     EXPECT_EQ(cardLines(*screen), QStringList{"Stock Out -2.0 meters"});
     EXPECT_FALSE(isShown(screen, "noTransactions"));
 }
@@ -172,10 +183,10 @@ TEST_F(StockTransactionsTest, AnUncommittedStockOutIsQueuedWithoutASignAndStillC
     MaterialStockTransactionsScreen *screen = open();
     EXPECT_EQ(shownLabel(screen->summary(), "stockPill"), "Good");
     EXPECT_EQ(cardLines(*screen), QStringList{"Queued 5.0 meters"});
-    EXPECT_EQ(screen->cards().front()->quantityColourName(), "#F59E0B");
-    EXPECT_EQ(screen->chip("Stock Out")->count(), 1);
+    EXPECT_EQ(shownInk(inLayoutOrder<StockTransactionCard>(screen).front(), "quantity").name().toUpper(), "#F59E0B");
+    EXPECT_EQ(withText<StockFilterChip>(screen, QStringLiteral("Stock Out"))->count(), 1);
     EXPECT_EQ(shownLabel(screen->summary(), "totalStockOut"), "5.0 meters");
-    EXPECT_FALSE(screen->chip("Stock In")->showsBadge());
+    EXPECT_FALSE(withText<StockFilterChip>(screen, QStringLiteral("Stock In"))->showsBadge());
     screen->selectFilter("Stock In");
     EXPECT_TRUE(isShown(screen, "noTransactions"));
 }
@@ -193,7 +204,7 @@ TEST_F(StockTransactionsTest, OpenedBeforeItsMaterialArrivesItWaitsAndThenShowsI
     EXPECT_TRUE(screen->showsBusy());
     ASSERT_TRUE(oz::test::waitUntil([&] { return screen->face() == MaterialStockTransactionsScreen::Face::shown && !screen->showsBusy(); }, 5000));
     EXPECT_EQ(shownLabel(screen->summary(), "currentStock"), "7.0 meters");
-    EXPECT_EQ(screen->cards().size(), 4U);
+    EXPECT_EQ(inLayoutOrder<StockTransactionCard>(screen).size(), 4U);
     int materialAsks = 0;
     for (const RecordedRequest &request : server().requests())
         materialAsks += request.path == QStringLiteral("/material/materials/m1");
@@ -232,13 +243,13 @@ TEST_F(StockTransactionsTest, TransactionSheetShowsItsRowsAndExportsItsLabel)
     clock.emplace(QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC));
     MaterialStockTransactionsScreen *screen = open();
     ConsoleCapture console;
-    screen->cards().front()->click();
+    inLayoutOrder<StockTransactionCard>(screen).front()->click();
     StockDetailsSheet *sheet = screen->openSheet();
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->rowLabels(), (QStringList{"Type", "Quantity", "Balance After", "Notes", "Created By", "Date"}));
-    EXPECT_EQ(sheet->value("type"), "Stock In");
-    EXPECT_EQ(sheet->value("quantity"), "5.0 meters");
-    EXPECT_EQ(sheet->value("date"), "1/3/2025 10:00");
+    EXPECT_EQ(captionsOf(sheet), (QStringList{"Type", "Quantity", "Balance After", "Notes", "Created By", "Date"}));
+    EXPECT_EQ(shownMessage(sheet, "value_type"), "Stock In");
+    EXPECT_EQ(shownMessage(sheet, "value_quantity"), "5.0 meters");
+    EXPECT_EQ(shownMessage(sheet, "value_date"), "1/3/2025 10:00");
     EXPECT_EQ(console.linesStartingWith("transaction taskid: "), QStringList{"transaction taskid: null"});
     ASSERT_TRUE(sheet->label());
     EXPECT_EQ(sheet->label()->code(), "B-000001");
@@ -261,7 +272,7 @@ TEST_F(StockTransactionsTest, TransactionSheetShowsItsRowsAndExportsItsLabel)
 TEST_F(StockTransactionsTest, ASheetWithoutALabelWritesNothingAndStaysOpen)
 {
     MaterialStockTransactionsScreen *screen = open();
-    screen->cards().back()->click(); // the stock-in without a barcode
+    inLayoutOrder<StockTransactionCard>(screen).back()->click(); // the stock-in without a barcode
     StockDetailsSheet *sheet = screen->openSheet();
     ASSERT_TRUE(sheet);
     EXPECT_FALSE(sheet->label());
@@ -279,14 +290,14 @@ TEST_F(StockTransactionsTest, TheStockOutSheetOffersNoExportAndWaitsForItsJob)
     transactions[1].taskId = 77;
     server().route("GET", QStringLiteral("/tasks/77"), ScriptedReply::json(500, "{}"));
     MaterialStockTransactionsScreen *screen = open();
-    screen->cards()[1]->click();
+    inLayoutOrder<StockTransactionCard>(screen)[1]->click();
     StockDetailsSheet *sheet = screen->openSheet();
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->value("type"), "Stock Out");
+    EXPECT_EQ(shownMessage(sheet, "value_type"), "Stock Out");
     EXPECT_FALSE(sheet->exportButton());
     ASSERT_TRUE(runUntilIdle());
-    EXPECT_EQ(sheet->value("job"), std::nullopt) << "a failed look-up leaves the loading bar";
-    EXPECT_TRUE(sheet->rowLabels().contains("Job"));
+    EXPECT_EQ(shownMessage(sheet, "value_job"), std::nullopt) << "a failed look-up leaves the loading bar";
+    EXPECT_TRUE(captionsOf(sheet).contains("Job"));
 }
 
 TEST_F(StockTransactionsTest, MaterialSheet)
@@ -295,10 +306,10 @@ TEST_F(StockTransactionsTest, MaterialSheet)
     screen->showMaterialDetails();
     StockDetailsSheet *sheet = screen->openSheet();
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->rowLabels(), (QStringList{"Material", "Unit", "Quantity", "Created By", "Date"}));
-    EXPECT_EQ(sheet->value("unit"), "meters");
+    EXPECT_EQ(captionsOf(sheet), (QStringList{"Material", "Unit", "Quantity", "Created By", "Date"}));
+    EXPECT_EQ(shownMessage(sheet, "value_unit"), "meters");
     EXPECT_EQ(sheet->label()->code(), "MAT-1");
-    EXPECT_TRUE(oz::test::waitUntil([&] { return sheet->value("createdBy") == "Ada Stone"; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return shownMessage(sheet, "value_createdBy") == "Ada Stone"; }, 5000));
 }
 
 TEST_F(StockTransactionsTest, Pictures)
@@ -307,14 +318,14 @@ TEST_F(StockTransactionsTest, Pictures)
         const PlatformLookScope look(dark);
         const QString suffix = dark ? "dark" : "light";
         MaterialStockTransactionsScreen *screen = open();
-        ASSERT_TRUE(oz::test::waitUntil([&] { return shownLabel(screen->cards().front(), "creator") == "By Ada Stone"; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return shownLabel(inLayoutOrder<StockTransactionCard>(screen).front(), "creator") == "By Ada Stone"; }, 5000));
         EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/transactions_" + suffix).isEmpty());
-        screen->cards().front()->click();
+        inLayoutOrder<StockTransactionCard>(screen).front()->click();
         ASSERT_TRUE(runUntilIdle());
         EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/transaction_sheet_" + suffix).isEmpty());
         fixture.navigator->pop();
         screen->showMaterialDetails();
-        ASSERT_TRUE(oz::test::waitUntil([&] { return screen->openSheet()->value("createdBy").has_value(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return shownMessage(screen->openSheet(), "value_createdBy").has_value(); }, 5000));
         ASSERT_TRUE(runUntilIdle());
         EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/material_sheet_" + suffix).isEmpty());
         fixture.navigator->popUntilFirst();

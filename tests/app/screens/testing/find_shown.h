@@ -1,0 +1,58 @@
+#pragma once
+// Parts of a view found as a reader finds them: by the text they show, in the order their
+// layout stands them, and in the ink their text is drawn in.
+#include <QLabel>
+#include <QLayout>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace oz::test {
+
+// The first part of type T below `root` that shows `text` (a button's or a label's), or none.
+template<class T>
+T *withText(const QWidget *root, const QString &text)
+{
+    for (T *part : root->findChildren<T *>())
+        if (part->text() == text)
+            return part;
+    return nullptr;
+}
+
+// The parts of type T that `layout` and the layouts in it stand, in their order, hidden ones left out.
+template<class T>
+void collectInLayoutOrder(const QLayout *layout, std::vector<T *> &found)
+{
+    for (int index = 0; index < layout->count(); ++index) {
+        QLayoutItem *item = layout->itemAt(index);
+        if (auto *part = qobject_cast<T *>(item->widget()); part && !part->isHidden())
+            found.push_back(part);
+        else if (item->layout())
+            collectInLayoutOrder(item->layout(), found);
+    }
+}
+
+// The shown parts of type T in the layout that holds the first of them below `root`, top to bottom.
+template<class T>
+std::vector<T *> inLayoutOrder(const QWidget *root)
+{
+    std::vector<T *> found;
+    const T *first = root->findChild<T *>();
+    if (first && first->parentWidget() && first->parentWidget()->layout())
+        collectInLayoutOrder(first->parentWidget()->layout(), found);
+    return found;
+}
+
+// The colour a label's text is drawn in, as its style sets it.
+inline QColor shownInk(const QWidget *root, const char *name)
+{
+    auto *label = root->findChild<QLabel *>(QLatin1String(name));
+    if (!label)
+        return {};
+    label->ensurePolished();
+    return label->palette().color(label->foregroundRole());
+}
+
+} // namespace oz::test
