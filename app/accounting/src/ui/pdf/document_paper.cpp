@@ -40,11 +40,6 @@ void DocumentPaper::setPage(DocumentPage page)
     }
 }
 
-const PrintDocument &DocumentPaper::pages() const
-{
-    return m_sheets->document();
-}
-
 std::optional<QString> taxNumberReminder(const TradeDocument &document, const BookSettings &settings)
 {
     const TaxRegime &regime = settings.regime();

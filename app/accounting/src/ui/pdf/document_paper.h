@@ -27,8 +27,6 @@ public:
 
     // Lays the page out again; a failure (the typefaces or the QR payload) shows as a banner.
     void setPage(DocumentPage page);
-    // What the sheets draw.
-    [[nodiscard]] const PrintDocument &pages() const;
 
 private:
     AcBanner *m_reminder;

@@ -79,9 +79,6 @@ struct PrintDocument {
     QString title;
     QSizeF pageSize = kA4Points;
     std::vector<PrintPage> pages;
-
-    // Every text run of every page, in the order drawn.
-    [[nodiscard]] std::vector<QString> texts() const;
 };
 
 } // namespace oz::accounting

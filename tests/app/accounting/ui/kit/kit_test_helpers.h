@@ -4,8 +4,8 @@
 #include "accounting/src/data/schema/account.h"
 #include "accounting/src/ui/kit/ac_input_box.h"
 #include "accounting/src/ui/kit/ac_pivot_tabs.h"
+#include "tests/app/screens/testing/shown_label.h"
 
-#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -34,8 +34,7 @@ inline QString shownHint(const QWidget *field)
 // The error line under a field's input, as a user reads it; none while it is hidden.
 inline std::optional<QString> shownError(const QWidget *field)
 {
-    const auto *line = field->findChild<QLabel *>(QStringLiteral("acInputError"));
-    return line && line->isVisibleTo(field) ? std::optional(line->text()) : std::nullopt;
+    return oz::test::shownMessage(field, "acInputError");
 }
 
 // `left` and `right` stand in one row, tops level, equally wide (to a pixel), `right` after `left`.

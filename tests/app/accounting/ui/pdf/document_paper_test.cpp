@@ -7,6 +7,7 @@
 #include "accounting/src/ui/pdf/paper_sheets.h"
 #include "document_samples.h"
 #include "poppler_tools.h"
+#include "tests/app/accounting/ui/pdf/print_texts.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 
@@ -79,7 +80,7 @@ TEST(DocumentPaper, PaintsTheRunsThePdfReadsInOrder)
         SCOPED_TRACE(name.toStdString());
         DocumentPaper paper;
         paper.setPage(page);
-        EXPECT_EQ(wordsOf(paper.pages().texts()), pdfWords(buildDocumentPdf(page)));
+        EXPECT_EQ(wordsOf(printTexts(paper.findChild<PaperSheets *>()->document())), pdfWords(buildDocumentPdf(page)));
     }
 }
 
@@ -114,7 +115,7 @@ TEST(DocumentPaper, SheetsKeepThePageShapeAtMost880Wide)
         const QRectF sheet = sheets->sheetRect(0);
         EXPECT_LE(sheet.width(), width);
         EXPECT_NEAR(sheet.height() / sheet.width(), 841.89 / 595.28, 0.01) << "an A4 page at " << width;
-        EXPECT_GE(sheets->height(), sheets->sheetRect(int(paper.pages().pages.size()) - 1).bottom()) << "every sheet fits";
+        EXPECT_GE(sheets->height(), sheets->sheetRect(int(sheets->document().pages.size()) - 1).bottom()) << "every sheet fits";
     }
 }
 

@@ -102,11 +102,6 @@ void DashboardActivityLog::showNote(const QString &name, const QString &text)
     m_rows->addWidget(note);
 }
 
-QStringList DashboardActivityLog::shownRows() const
-{
-    return m_rowTexts;
-}
-
 QSize DashboardActivityLog::sizeHint() const
 {
     QSize hint = QWidget::sizeHint();

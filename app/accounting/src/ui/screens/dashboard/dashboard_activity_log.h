@@ -32,8 +32,6 @@ public:
 
     [[nodiscard]] AcPanel *panel() const { return m_panel; }
     [[nodiscard]] QWidget *viewAll() const { return m_viewAll; }
-    // The texts of the shown rows as "when|summary|who"; "Nothing yet" alone without events.
-    [[nodiscard]] QStringList shownRows() const;
 
     // As tall as its wrapped summaries at the width it has: a row of the page's columns gives
     // its views no more than they ask for.

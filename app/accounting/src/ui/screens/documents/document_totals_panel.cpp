@@ -104,11 +104,6 @@ InvoiceTotalCheckView::InvoiceTotalCheckView(qint64 computedTotal, qint64 scanne
     row->addWidget(m_text, 1);
 }
 
-QString InvoiceTotalCheckView::text() const
-{
-    return m_text->text();
-}
-
 void InvoiceTotalCheckView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

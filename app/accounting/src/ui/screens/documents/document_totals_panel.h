@@ -49,7 +49,6 @@ public:
     InvoiceTotalCheckView(qint64 computedTotal, qint64 scannedTotal, int lineCount, const Money &money, QWidget *parent = nullptr);
 
     [[nodiscard]] bool matches() const { return m_matches; }
-    [[nodiscard]] QString text() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

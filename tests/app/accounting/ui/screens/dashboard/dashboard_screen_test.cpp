@@ -2,6 +2,7 @@
 #include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/screens/dashboard/dashboard_action_items.h"
 #include "accounting/src/ui/screens/dashboard/dashboard_activity_log.h"
@@ -10,13 +11,28 @@
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
+#include <QLabel>
 #include <QListView>
-#include <QTest>
-
 #include <QScrollArea>
+#include <QTest>
 
 namespace oz::accounting::dashboard_test {
 namespace {
+
+// The activity log's rows as "when|summary|who", in their order; its note alone when it has none.
+QStringList shownActivity(const DashboardActivityLog *log)
+{
+    const QList<QLabel *> whens = log->findChildren<QLabel *>(QStringLiteral("activityWhen"));
+    const QList<AcClampedLabel *> summaries = log->findChildren<AcClampedLabel *>(QStringLiteral("activitySummary"));
+    const QList<QLabel *> whos = log->findChildren<QLabel *>(QStringLiteral("activityWho"));
+    QStringList rows;
+    for (qsizetype row = 0; row < whens.size() && row < summaries.size() && row < whos.size(); ++row)
+        rows << whens[row]->text() + QLatin1Char('|') + summaries[row]->text() + QLatin1Char('|') + whos[row]->text();
+    for (const char *note : {"activityNothingYet", "activityLoadFailed"})
+        if (const auto *label = log->findChild<QLabel *>(QLatin1String(note)))
+            rows << label->text();
+    return rows;
+}
 
 class DashboardScreenTest : public DashboardFixture
 {
@@ -100,8 +116,8 @@ TEST_F(DashboardScreenTest, TheActivityLogListsTheLatestEightAndNamesTheSystem)
         events.push_back(auditEvent(i, QDateTime(QDate(2026, 3, 1), QTime(8, 0)), QStringLiteral("Entry %1").arg(i), QStringLiteral("Sam")));
     books.answer(QStringLiteral("audit.list"), rowsJson(events));
     open();
-    ASSERT_TRUE(oz::test::waitUntil([this] { return screen->activityLog()->shownRows().size() == 8; }, 5000));
-    const QStringList rows = screen->activityLog()->shownRows();
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownActivity(screen->activityLog()).size() == 8; }, 5000));
+    const QStringList rows = shownActivity(screen->activityLog());
     EXPECT_EQ(rows.at(0), "09:05|Posted INV-0012|Dana Reyes");
     EXPECT_EQ(rows.at(1), "07 Mar|Locked the books|System");
     EXPECT_EQ(rows.at(7), "01 Mar|Entry 5|Sam");
@@ -110,7 +126,7 @@ TEST_F(DashboardScreenTest, TheActivityLogListsTheLatestEightAndNamesTheSystem)
 TEST_F(DashboardScreenTest, AnEmptyLogSaysSo)
 {
     open();
-    EXPECT_EQ(screen->activityLog()->shownRows(), QStringList{"Nothing yet"});
+    EXPECT_EQ(shownActivity(screen->activityLog()), QStringList{"Nothing yet"});
 }
 
 TEST_F(DashboardScreenTest, AFigureWaitsForItsListAndTheRestShowMeanwhile)
@@ -198,7 +214,7 @@ TEST_P(DashboardLoadFailures, AreToldWithATryAgainAndNeverShownAsLoadingOrEmpty)
         << kpiTexts().join('\n').toStdString();
     EXPECT_NE(screen->actionItems()->panel()->subtitle(), "Nothing needs attention");
     EXPECT_FALSE(screen->actionItems()->allClear()->isVisibleTo(screen));
-    EXPECT_EQ(screen->activityLog()->shownRows(), QStringList{"The activity log couldn't be loaded."});
+    EXPECT_EQ(shownActivity(screen->activityLog()), QStringList{"The activity log couldn't be loaded."});
     ASSERT_TRUE(oz::test::runUntilIdle());
     EXPECT_FALSE(oz::test::snapshot(module, QStringLiteral("accounting/dashboard_failed_") + QString::fromLatin1(GetParam().name)).isEmpty());
 
@@ -208,7 +224,7 @@ TEST_P(DashboardLoadFailures, AreToldWithATryAgainAndNeverShownAsLoadingOrEmpty)
     ASSERT_TRUE(oz::test::waitUntil([this] { return kpiTexts().value(0) == "Cash & bank=AED 125.0K|1 account|neutral"; }, 5000))
         << kpiTexts().join('\n').toStdString();
     EXPECT_FALSE(screen->loadFailure()->isVisibleTo(screen));
-    EXPECT_EQ(screen->activityLog()->shownRows(), QStringList{"Nothing yet"});
+    EXPECT_EQ(shownActivity(screen->activityLog()), QStringList{"Nothing yet"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

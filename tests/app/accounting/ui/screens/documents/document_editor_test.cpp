@@ -11,6 +11,7 @@
 #include "accounting/src/ui/screens/documents/document_totals_panel.h"
 #include "accounting/src/ui/screens/documents/document_view_screen.h"
 #include "tests/app/accounting/ui/screens/documents/document_editor_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <QJsonArray>
@@ -402,7 +403,7 @@ TEST_F(DocumentEditorTest, AScannedBillChecksItsTotalAgainstThePrintedOne)
         DocumentEditorScreen *editor = open({.kind = DocumentKind::bill, .scan = scan});
         const auto *check = editor->findChild<InvoiceTotalCheckView *>();
         ASSERT_NE(check, nullptr);
-        EXPECT_EQ(check->text(), expected);
+        EXPECT_EQ(oz::test::shownLabel(check, "invoiceTotalCheckText"), expected);
         EXPECT_EQ(editor->dueDate(), QDate(2026, 3, 3).addDays(30)) << "no due date on the scan: the rule";
         EXPECT_FALSE(editor->lines()[0]->numberLabel()->isVisibleTo(editor)) << "a flagged line shows its warning";
         navigator.pop();

@@ -3,6 +3,7 @@
 // faces embedded.
 #include "accounting/src/ui/screens/journals_screen/journal_report_pdf.h"
 
+#include "tests/app/accounting/ui/pdf/print_texts.h"
 #include "tests/support/snapshot.h"
 
 #include <QBuffer>
@@ -135,7 +136,7 @@ TEST(JournalReportPdf, ALongNarrationStopsAtThreeLines)
     const PrintDocument document = layOutJournalReport(report, {}, kReportPdfMoney, booksPdfTheme());
     ASSERT_EQ(document.pages.size(), 1U);
     QStringList narrationLines;
-    for (const QString &text : document.texts())
+    for (const QString &text : printTexts(document))
         if (text.startsWith(QStringLiteral("narrated")))
             narrationLines << text;
     ASSERT_EQ(narrationLines.size(), 3) << qPrintable(narrationLines.join('\n'));
