@@ -1,10 +1,12 @@
 #pragma once
 // Parts of a view found as a reader finds them: by the text they show, in the order their
 // layout stands them, and in the ink their text is drawn in.
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLayout>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -43,6 +45,16 @@ std::vector<T *> inLayoutOrder(const QWidget *root)
     if (first && first->parentWidget() && first->parentWidget()->layout())
         collectInLayoutOrder(first->parentWidget()->layout(), found);
     return found;
+}
+
+// The texts of a list's rows as its model hands them to the view to show, in order.
+inline QStringList rowTexts(const QAbstractItemView *view)
+{
+    QStringList texts;
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data(Qt::DisplayRole).toString();
+    return texts;
 }
 
 // The colour a label's text is drawn in, as its style sets it.
