@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace oz::test {
 
@@ -177,47 +178,58 @@ void FakeServer::answer(QTcpSocket *socket, const RecordedRequest &request)
     const ScriptedReply reply = replyFor(request);
     if (reply.neverAnswer)
         return;
-    QPointer<QTcpSocket> guard(socket);
-    auto send = [guard, reply] {
-        if (!guard)
-            return;
-        if (reply.dropConnection) {
-            guard->abort();
-            return;
-        }
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
-        for (const auto &[name, value] : reply.headers)
-            out += name + ": " + value + "\r\n";
-        if (reply.undeclaredLength) {
-            out += "Connection: close\r\n\r\n" + reply.body;
-            guard->write(out);
-            guard->disconnectFromHost();
-            return;
-        }
-        out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
-        if (reply.trickleEvery.count() > 0) {
-            guard->write(out);
-            guard->flush();
-            auto *drip = new QTimer(guard);
-            auto sent = std::make_shared<qsizetype>(0);
-            QObject::connect(drip, &QTimer::timeout, guard, [guard, drip, sent, body = reply.body] {
-                if (*sent >= body.size()) {
-                    drip->stop();
-                    return;
-                }
-                guard->write(body.mid((*sent)++, 1));
-                guard->flush();
-            });
-            drip->start(reply.trickleEvery);
-            return;
-        }
-        guard->write(out + reply.body);
-        guard->flush();
-    };
+    if (reply.held) {
+        m_held.append({socket, reply});
+        return;
+    }
     if (reply.delay.count() > 0)
-        QTimer::singleShot(reply.delay, socket, send);
+        QTimer::singleShot(reply.delay, socket, [guard = QPointer(socket), reply] { send(guard, reply); });
     else
-        send();
+        send(socket, reply);
+}
+
+void FakeServer::releaseHeld()
+{
+    for (const auto &[socket, reply] : std::exchange(m_held, {}))
+        send(socket, reply);
+}
+
+void FakeServer::send(const QPointer<QTcpSocket> &socket, const ScriptedReply &reply)
+{
+    if (!socket)
+        return;
+    if (reply.dropConnection) {
+        socket->abort();
+        return;
+    }
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    for (const auto &[name, value] : reply.headers)
+        out += name + ": " + value + "\r\n";
+    if (reply.undeclaredLength) {
+        out += "Connection: close\r\n\r\n" + reply.body;
+        socket->write(out);
+        socket->disconnectFromHost();
+        return;
+    }
+    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
+    if (reply.trickleEvery.count() > 0) {
+        socket->write(out);
+        socket->flush();
+        auto *drip = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(drip, &QTimer::timeout, socket, [guard = socket, drip, sent, body = reply.body] {
+            if (*sent >= body.size()) {
+                drip->stop();
+                return;
+            }
+            guard->write(body.mid((*sent)++, 1));
+            guard->flush();
+        });
+        drip->start(reply.trickleEvery);
+        return;
+    }
+    socket->write(out + reply.body);
+    socket->flush();
 }
 
 } // namespace oz::test

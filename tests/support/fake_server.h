@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -41,10 +42,17 @@ struct ScriptedReply {
     bool undeclaredLength = false; // no Content-Length: the body ends when the connection closes
     // Above zero: the headers at once, then the body one byte at a time, this far apart.
     std::chrono::milliseconds trickleEvery{0};
+    bool held = false; // kept back until the test calls FakeServer::releaseHeld()
 
     static ScriptedReply json(int status, QByteArray body) { return {.status = status, .body = std::move(body)}; }
     static ScriptedReply dropped() { return {.dropConnection = true}; }
     static ScriptedReply silent() { return {.neverAnswer = true}; }
+    // `reply`, sent only when the test releases it: a test decides the order replies arrive in.
+    static ScriptedReply heldBack(ScriptedReply reply)
+    {
+        reply.held = true;
+        return reply;
+    }
     // A 200 whose `size` bytes of body come one at a time, `every` apart.
     static ScriptedReply trickle(std::chrono::milliseconds every, qsizetype size = 100000)
     {
@@ -81,6 +89,10 @@ public:
     [[nodiscard]] int requestCount() const { return int(m_requests.size()); }
     // Waits, running the event loop, until at least `count` requests arrived.
     bool waitForRequests(int count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // The replies held back so far, not yet released.
+    [[nodiscard]] int heldCount() const { return int(m_held.size()); }
+    // Sends every reply held back, in the order their requests came.
+    void releaseHeld();
 
 signals:
     void requestReceived(const oz::test::RecordedRequest &request);
@@ -89,12 +101,14 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const RecordedRequest &request);
+    static void send(const QPointer<QTcpSocket> &socket, const ScriptedReply &reply);
     [[nodiscard]] ScriptedReply replyFor(const RecordedRequest &request);
 
     QTcpServer *m_server;
     QList<RecordedRequest> m_requests;
     QList<QPair<QByteArray, Handler>> m_routes;
     QList<ScriptedReply> m_queue;
+    QList<QPair<QPointer<QTcpSocket>, ScriptedReply>> m_held;
     Handler m_fallback;
 };
 

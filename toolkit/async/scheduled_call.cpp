@@ -40,11 +40,6 @@ ScheduledCall::ScheduledCall(Clock &clock, std::chrono::milliseconds delay, std:
     });
 }
 
-ScheduledCall::ScheduledCall(ScheduledCall &&other) noexcept
-    : m_clock(std::exchange(other.m_clock, nullptr)), m_id(other.m_id), m_state(std::move(other.m_state))
-{
-}
-
 ScheduledCall &ScheduledCall::operator=(ScheduledCall &&other) noexcept
 {
     if (this != &other) {

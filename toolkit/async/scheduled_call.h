@@ -20,8 +20,9 @@ public:
     ScheduledCall() = default;
     ScheduledCall(Clock &clock, std::chrono::milliseconds delay, std::function<void()> callback);
     ~ScheduledCall() { cancel(); }
-    ScheduledCall(ScheduledCall &&other) noexcept;
+    // A holder re-arms its call by assigning a new one over it.
     ScheduledCall &operator=(ScheduledCall &&other) noexcept;
+    ScheduledCall(ScheduledCall &&) = delete;
     ScheduledCall(const ScheduledCall &) = delete;
     ScheduledCall &operator=(const ScheduledCall &) = delete;
 

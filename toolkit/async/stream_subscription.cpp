@@ -13,9 +13,4 @@ Future<void> StreamSubscription::cancel()
     return m_core->cancel ? m_core->cancel() : readyFuture();
 }
 
-bool StreamSubscription::isActive() const
-{
-    return m_core && m_core->active;
-}
-
 } // namespace tk

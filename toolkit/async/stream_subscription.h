@@ -20,7 +20,6 @@ public:
     // No event is delivered after this call. The future completes when the stream's cancel
     // step (its controller's onCancel) has finished; at once when there is none.
     Future<void> cancel();
-    [[nodiscard]] bool isActive() const;
 
 private:
     std::shared_ptr<detail::ListenerCore> m_core;

@@ -28,16 +28,8 @@ void Timer::stop()
     m_call.cancel();
 }
 
-std::chrono::milliseconds Timer::remainingTime() const
-{
-    if (!isActive())
-        return std::chrono::milliseconds(0);
-    return std::chrono::milliseconds(std::max<qint64>(0, m_clock.now().msecsTo(m_dueAt)));
-}
-
 void Timer::arm()
 {
-    m_dueAt = m_clock.now().addMSecs(m_interval.count());
     // Destroying the timer cancels the call, so the call never outlives it.
     m_call = ScheduledCall(m_clock, m_interval, [this] {
         if (m_singleShot)

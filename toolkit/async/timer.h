@@ -1,7 +1,6 @@
 #pragma once
 // A QTimer-like timer on a tk::Clock (the current clock when it is made), so that tests drive
-// it with a FakeClock: single-shot or repeating, restartable (debounce), and able to tell the
-// time left (a toast pauses while hovered by stopping and restarting with what remains).
+// it with a FakeClock: single-shot or repeating, and restartable (debounce).
 // A timer may outlive a test's FakeClock: once its pending timeout went with the clock, it is
 // inactive for good, and stopping, restarting or destroying it leaves the gone clock alone.
 #include "toolkit/async/clock.h"
@@ -30,8 +29,6 @@ public:
     void start(std::chrono::milliseconds interval);
     void stop();
     [[nodiscard]] bool isActive() const { return m_active && !m_call.isClockGone(); }
-    // Zero when inactive.
-    [[nodiscard]] std::chrono::milliseconds remainingTime() const;
 
 signals:
     void timeout();
@@ -44,7 +41,6 @@ private:
     bool m_singleShot = true;
     bool m_active = false;
     ScheduledCall m_call;
-    QDateTime m_dueAt;
 };
 
 } // namespace tk

@@ -139,14 +139,6 @@ Future<std::any> Navigator::pushPage(PageRoute pageRoute, std::optional<std::any
     return result;
 }
 
-Future<std::any> Navigator::pushReplacementNamed(const QString &name, const std::any &arguments, std::any result)
-{
-    QWidget *page = generate(name, arguments);
-    if (!page)
-        return readyFuture(std::any());
-    return pushPage(PageRoute{.page = page, .name = name}, std::move(result));
-}
-
 Future<std::any> Navigator::pushNamedAndRemoveUntil(const QString &name, const RoutePredicate &keep, const std::any &arguments)
 {
     QWidget *page = generate(name, arguments);

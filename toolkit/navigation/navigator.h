@@ -84,8 +84,6 @@ public:
     Future<std::any> push(PageRoute route);
     // The route's page replaces the top page, whose push completes with `result`.
     Future<std::any> pushReplacement(PageRoute route, std::any result = {});
-    // The new page replaces the top route, whose push completes with `result`.
-    Future<std::any> pushReplacementNamed(const QString &name, const std::any &arguments = {}, std::any result = {});
     // Removes routes from the top until `keep` accepts one (or none is left), then pushes.
     Future<std::any> pushNamedAndRemoveUntil(const QString &name, const RoutePredicate &keep, const std::any &arguments = {});
     // Shows content centred (a dialog) or along the bottom (a sheet) above a barrier; a

@@ -56,14 +56,6 @@ bool Overlay::contains(const QWidget *entry) const
     return std::any_of(m_entries.begin(), m_entries.end(), [entry](const Entry &each) { return each.widget == entry; });
 }
 
-QList<QWidget *> Overlay::entries() const
-{
-    QList<QWidget *> widgets;
-    for (const Entry &entry : m_entries)
-        widgets.append(entry.widget);
-    return widgets;
-}
-
 bool Overlay::event(QEvent *event)
 {
     if (event->type() == QEvent::ChildRemoved) {

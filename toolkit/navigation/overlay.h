@@ -13,7 +13,6 @@
 //   overlay->remove(barrier);
 #include "toolkit/navigation/overlay_placement.h"
 
-#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -34,8 +33,6 @@ public:
     // page or panel under a closed menu or dialog go on working.
     void remove(QWidget *entry);
     [[nodiscard]] bool contains(const QWidget *entry) const;
-    // Bottom first.
-    [[nodiscard]] QList<QWidget *> entries() const;
 
 protected:
     bool event(QEvent *event) override;

@@ -1,6 +1,5 @@
 #include "toolkit/navigation/overlay_placement.h"
 
-#include <QPointer>
 #include <QStyle>
 #include <QWidget>
 
@@ -18,14 +17,6 @@ QSize boundedHint(const QWidget &entry, const QSize &room)
     if (size.width() < hint.width() && entry.hasHeightForWidth())
         size.setHeight(std::clamp(entry.heightForWidth(size.width()), 0, std::max(0, room.height())));
     return size;
-}
-
-// Moves rect inside area as far as it fits.
-QRect keptInside(QRect rect, const QRect &area)
-{
-    rect.moveLeft(std::clamp(rect.left(), area.left(), std::max(area.left(), area.right() - rect.width() + 1)));
-    rect.moveTop(std::clamp(rect.top(), area.top(), std::max(area.top(), area.bottom() - rect.height() + 1)));
-    return rect;
 }
 
 } // namespace
@@ -55,21 +46,6 @@ OverlayPlacement bottomSheet()
         const QRect area = overlay.rect();
         const int height = std::min(entry.sizeHint().height(), area.height());
         return QRect(area.left(), area.bottom() - height + 1, area.width(), height);
-    };
-}
-
-OverlayPlacement anchoredTo(QWidget *anchor, int gap)
-{
-    return [anchor = QPointer<QWidget>(anchor), gap](const QWidget &overlay, const QWidget &entry) {
-        if (!anchor)
-            return entry.geometry();
-        const QRect area = overlay.rect();
-        const QRect target(overlay.mapFromGlobal(anchor->mapToGlobal(QPoint(0, 0))), anchor->size());
-        const QSize size = boundedHint(entry, area.size());
-        QRect below(QPoint(target.left(), target.bottom() + 1 + gap), size);
-        if (below.bottom() > area.bottom() && target.top() - gap - size.height() >= area.top())
-            below.moveBottom(target.top() - 1 - gap);
-        return keptInside(below, area);
     };
 }
 

@@ -22,9 +22,6 @@ namespace placement {
 [[nodiscard]] OverlayPlacement aligned(Qt::Alignment alignment, QMargins margins = QMargins(16, 16, 16, 16));
 // Along the bottom edge, full width, at its hinted height: bottom sheets.
 [[nodiscard]] OverlayPlacement bottomSheet();
-// Just below `anchor` and left-aligned with it, or above it when there is no room below; kept
-// inside the overlay. A destroyed anchor leaves the entry where it was.
-[[nodiscard]] OverlayPlacement anchoredTo(QWidget *anchor, int gap = 4);
 
 } // namespace placement
 } // namespace tk

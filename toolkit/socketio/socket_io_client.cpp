@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -131,59 +133,31 @@ void SocketIoClient::disconnect()
     m_state = State::Idle;
     m_backoff.reset();
     m_sendBuffer.clear();
-    m_pendingAcks.clear();
     if (wasConnected)
         dispatch(kDisconnect, Json::array({"io client disconnect"}));
 }
 
-SocketIoClient::ListenerId SocketIoClient::on(const QString &event, Listener listener)
+void SocketIoClient::on(const QString &event, Listener listener)
 {
-    const ListenerId id = m_nextListenerId++;
-    m_listeners.push_back({id, event, std::make_shared<const Listener>(std::move(listener)), {}});
-    return id;
+    m_listeners.push_back({event, std::make_shared<const Listener>(std::move(listener)), {}});
 }
 
-SocketIoClient::ListenerId SocketIoClient::onNodes(const QString &event, NodeListener listener)
+void SocketIoClient::onNodes(const QString &event, NodeListener listener)
 {
-    const ListenerId id = m_nextListenerId++;
-    m_listeners.push_back({id, event, {}, std::make_shared<const NodeListener>(std::move(listener))});
-    return id;
-}
-
-void SocketIoClient::off(ListenerId id)
-{
-    std::erase_if(m_listeners, [id](const Entry &entry) { return entry.id == id; });
-}
-
-void SocketIoClient::off(const QString &event)
-{
-    std::erase_if(m_listeners, [&event](const Entry &entry) { return entry.event == event; });
+    m_listeners.push_back({event, {}, std::make_shared<const NodeListener>(std::move(listener))});
 }
 
 void SocketIoClient::emitEvent(const QString &event, Json arguments)
-{
-    sendEvent(event, std::move(arguments), std::nullopt);
-}
-
-void SocketIoClient::emitWithAck(const QString &event, Json arguments, AckCallback callback)
-{
-    const qint64 id = m_nextAckId++;
-    sendEvent(event, std::move(arguments), id);
-    m_pendingAcks.emplace(id, std::move(callback));
-}
-
-void SocketIoClient::sendEvent(const QString &event, Json arguments, std::optional<qint64> ackId)
 {
     requireList(arguments);
     if (isReserved(event))
         throw std::invalid_argument("reserved Socket.IO event name: " + event.toStdString());
     arguments.insert(arguments.begin(), event.toStdString());
-    const SocketIoPacket packet{
-        .type = SocketIoPacket::Type::Event, .nsp = m_namespace, .id = ackId, .data = std::move(arguments)};
+    const SocketIoPacket packet{.type = SocketIoPacket::Type::Event, .nsp = m_namespace, .data = std::move(arguments)};
     if (m_state == State::Connected)
         sendPacket(packet);
     else
-        m_sendBuffer.push_back({packet.encode(), ackId});
+        m_sendBuffer.push_back(packet.encode());
 }
 
 void SocketIoClient::sendPacket(const SocketIoPacket &packet)
@@ -247,7 +221,6 @@ void SocketIoClient::onEngineClosed(const QString &reason, const QString &descri
     dropEngine();
     const State was = m_state;
     m_state = State::Idle;
-    resetSession();
     const bool alive = was == State::Connected
         ? dispatch(kDisconnect, Json::array({reason.toStdString()}))
         : dispatch(kConnectError, Json::array({attemptError(reason, description)}));
@@ -299,7 +272,7 @@ void SocketIoClient::onPacket(const SocketIoFrame &frame)
             onEvent(frame);
         return;
     case Type::Ack:
-        onAck(frame);
+        // The client asks for no acknowledgement: one that comes is stray.
         return;
     case Type::BinaryEvent:
     case Type::BinaryAck:
@@ -314,8 +287,8 @@ void SocketIoClient::onConnectAccepted()
     ++m_session;
     const int attempts = m_backoff.attempts();
     m_backoff.reset();
-    for (const Buffered &buffered : std::exchange(m_sendBuffer, {}))
-        m_engine->send(buffered.packet);
+    for (const std::string &packet : std::exchange(m_sendBuffer, {}))
+        m_engine->send(packet);
     if (dispatch(kConnect, Json::array()) && attempts > 0 && m_state == State::Connected)
         dispatch(kReconnect, Json::array({attempts}));
 }
@@ -338,20 +311,6 @@ void SocketIoClient::onEvent(const SocketIoFrame &frame)
     dispatch(event, arguments, acknowledge);
 }
 
-void SocketIoClient::onAck(const SocketIoFrame &frame)
-{
-    const auto found = m_pendingAcks.find(*frame.id);
-    if (found == m_pendingAcks.end())
-        return;
-    const AckCallback callback = std::move(found->second);
-    m_pendingAcks.erase(found);
-    try {
-        callback(frame.data->toJson());
-    } catch (const std::exception &error) {
-        qCCritical(lcSocketIo) << "unhandled error in an acknowledgement callback:" << error.what();
-    }
-}
-
 void SocketIoClient::onServerEnded(const QString &event, Json argument)
 {
     // The server has decided: refused or dismissed, the client does not retry by itself.
@@ -360,18 +319,7 @@ void SocketIoClient::onServerEnded(const QString &event, Json argument)
     dropEngine();
     m_state = State::Idle;
     m_backoff.reset();
-    resetSession();
     dispatch(event, Json::array({std::move(argument)}));
-}
-
-void SocketIoClient::resetSession()
-{
-    // Acknowledgements of packets already sent can no longer come; those still in the send
-    // buffer keep their callbacks.
-    std::erase_if(m_pendingAcks, [this](const auto &pending) {
-        return std::none_of(m_sendBuffer.begin(), m_sendBuffer.end(),
-                            [&](const Buffered &buffered) { return buffered.ackId == pending.first; });
-    });
 }
 
 bool SocketIoClient::dispatch(const QString &event, Json arguments)
@@ -383,24 +331,16 @@ bool SocketIoClient::dispatch(const QString &event, Json arguments)
 bool SocketIoClient::dispatch(const QString &event, Arguments &arguments, const Acknowledge &acknowledge)
 {
     const QPointer<SocketIoClient> self(this);
-    std::vector<ListenerId> ids;
-    for (const Entry &entry : m_listeners) {
-        if (entry.event == event)
-            ids.push_back(entry.id);
-    }
-    for (const ListenerId id : ids) {
-        const auto found = std::find_if(m_listeners.begin(), m_listeners.end(),
-                                        [id](const Entry &entry) { return entry.id == id; });
-        if (found == m_listeners.end())
-            continue;
-        // Held: the listener may remove itself while it runs.
-        const std::shared_ptr<const NodeListener> nodeListener = found->nodeListener;
-        const std::shared_ptr<const Listener> listener = found->listener;
+    // The listeners when the event came: one a listener adds hears the next event.
+    std::vector<Entry> listening;
+    std::copy_if(m_listeners.begin(), m_listeners.end(), std::back_inserter(listening),
+                 [&event](const Entry &entry) { return entry.event == event; });
+    for (const Entry &entry : listening) {
         try {
-            if (nodeListener)
-                (*nodeListener)(arguments.nodes(), acknowledge);
+            if (entry.nodeListener)
+                (*entry.nodeListener)(arguments.nodes(), acknowledge);
             else
-                (*listener)(arguments.tree(), acknowledge);
+                (*entry.listener)(arguments.tree(), acknowledge);
         } catch (const std::exception &error) {
             qCCritical(lcSocketIo) << "unhandled error in a listener of" << event << ":" << error.what();
         }

@@ -1,8 +1,8 @@
 #pragma once
 // A Socket.IO (protocol 5) client for one namespace over Engine.IO 4 and a websocket. It
 // sends the auth payload with every CONNECT, delivers the server's events to listeners by
-// name, sends events with or without acknowledgement, and reconnects with back-off when the
-// connection is lost. Whoever creates it owns it; everything runs on its thread's event loop.
+// name (who may answer the server's request for an acknowledgement), sends events, and
+// reconnects with back-off when the connection is lost. Whoever creates it owns it; everything runs on its thread's event loop.
 //
 // Listeners run synchronously while the packet is handled: a listener may disconnect the
 // client, but must not destroy it (deleteLater is fine).
@@ -32,10 +32,8 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class QTimer;
@@ -57,8 +55,6 @@ public:
     // The same arguments read in place from the frame's parsed text, valid while the listener
     // runs: for events whose records are decoded straight from the frame, with no tree made.
     using NodeListener = std::function<void(std::span<const JsonNode> arguments, const Acknowledge &acknowledge)>;
-    using AckCallback = std::function<void(const Json &arguments)>;
-    using ListenerId = quint64;
 
     // The namespace is the path of `url` (http, https, ws or wss). Throws std::invalid_argument
     // for another scheme. Does not connect yet.
@@ -79,26 +75,16 @@ public:
     [[nodiscard]] QUrl engineUrl() const { return m_engineUrl; }
 
     // Listeners of one event are called in the order they were added, of either kind.
-    ListenerId on(const QString &event, Listener listener);
-    ListenerId onNodes(const QString &event, NodeListener listener);
-    void off(ListenerId id);
-    void off(const QString &event);
+    void on(const QString &event, Listener listener);
+    void onNodes(const QString &event, NodeListener listener);
 
     // `arguments` must be a JSON list. Sent at once when connected, otherwise kept and sent
     // after the next "connect". The reserved names above cannot be sent (std::invalid_argument).
     void emitEvent(const QString &event, Json arguments = Json::array());
-    // As emitEvent; `callback` gets the server's acknowledgement arguments. It is never called
-    // when the connection ends first.
-    void emitWithAck(const QString &event, Json arguments, AckCallback callback);
 
 private:
     enum class State { Idle, Opening, Joining, Connected, Waiting };
-    struct Buffered {
-        std::string packet;
-        std::optional<qint64> ackId;
-    };
     struct Entry {
-        ListenerId id;
         QString event;
         // One of the two; shared, so that a dispatch holds it cheaply while it runs.
         std::shared_ptr<const Listener> listener;
@@ -115,12 +101,9 @@ private:
     void onPacket(const SocketIoFrame &frame);
     void onConnectAccepted();
     void onEvent(const SocketIoFrame &frame);
-    void onAck(const SocketIoFrame &frame);
     void onServerEnded(const QString &event, Json argument);
     void afterFailedAttempt();
-    void sendEvent(const QString &event, Json arguments, std::optional<qint64> ackId);
     void sendPacket(const SocketIoPacket &packet);
-    void resetSession();
     // False when a listener destroyed the client.
     bool dispatch(const QString &event, Arguments &arguments, const Acknowledge &acknowledge = {});
     bool dispatch(const QString &event, Json arguments);
@@ -137,10 +120,8 @@ private:
     // a later one.
     quint64 m_session = 0;
     std::vector<Entry> m_listeners;
-    ListenerId m_nextListenerId = 1;
-    std::unordered_map<qint64, AckCallback> m_pendingAcks;
-    qint64 m_nextAckId = 0;
-    std::vector<Buffered> m_sendBuffer;
+    // Encoded event packets emitted before the namespace accepted the connection.
+    std::vector<std::string> m_sendBuffer;
 };
 
 } // namespace tk

@@ -96,9 +96,4 @@ SocketIoFrame SocketIoFrame::decode(std::string_view text)
     return frame;
 }
 
-SocketIoPacket SocketIoFrame::toPacket() const
-{
-    return {.type = type, .nsp = nsp, .id = id, .data = data ? data->toJson() : Json(), .attachments = attachments};
-}
-
 } // namespace tk

@@ -19,10 +19,10 @@ struct SocketIoFrame {
     std::optional<JsonNode> data; // none when the packet carries no payload
     int attachments = 0;
 
-    // Throws SocketIoParseError as SocketIoPacket::decode does.
+    // Throws SocketIoParseError on text that is not a packet, or whose payload does not fit
+    // its type (an event must be a list starting with its name, an ack a list), or is nested
+    // deeper than JsonDocument::kMaxDepth.
     [[nodiscard]] static SocketIoFrame decode(std::string_view text);
-    // The packet, its payload copied into a tree.
-    [[nodiscard]] SocketIoPacket toPacket() const;
 };
 
 } // namespace tk

@@ -1,7 +1,5 @@
 #include "toolkit/socketio/socket_io_packet.h"
 
-#include "toolkit/socketio/socket_io_frame.h"
-
 namespace tk {
 
 std::string SocketIoPacket::encode() const
@@ -18,11 +16,6 @@ std::string SocketIoPacket::encode() const
     if (!data.is_null())
         text += data.dump(-1, ' ', false, Json::error_handler_t::replace);
     return text;
-}
-
-SocketIoPacket SocketIoPacket::decode(std::string_view text)
-{
-    return SocketIoFrame::decode(text).toPacket();
 }
 
 } // namespace tk

@@ -9,7 +9,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace tk {
 
@@ -30,11 +29,8 @@ struct SocketIoPacket {
     int attachments = 0; // binary packets only: how many binary frames follow
 
     // The wire text: type digit, "<nsp>," unless the namespace is "/", the id, the payload.
+    // SocketIoFrame::decode reads it back.
     [[nodiscard]] std::string encode() const;
-    // Throws SocketIoParseError on text that is not a packet, or whose payload does not fit
-    // its type (an event must be a list starting with its name, an ack a list), or is nested
-    // deeper than JsonDocument::kMaxDepth.
-    [[nodiscard]] static SocketIoPacket decode(std::string_view text);
 
     friend bool operator==(const SocketIoPacket &, const SocketIoPacket &) = default;
 };

@@ -1,41 +1,89 @@
 #include "components/dashboard/dash_empty_state.h"
 
-#include "components/app_icon.h"
 #include "components/dashboard/dash_theme.h"
-#include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
-#include <QPainter>
+#include <QFontMetrics>
+#include <QWidget>
 
 namespace oz {
+namespace {
 
-DashEmptyState::DashEmptyState(QString title, QString message, const char *icon, std::optional<QColor> accent,
-                               ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_title(std::move(title)), m_message(std::move(message)), m_icon(icon), m_accent(std::move(accent)),
-      m_theme(std::move(theme))
+// The tile, the title's line and the message's two lines: 120 points, in a block of 130 that
+// holds them in its middle when it is given more.
+constexpr int kTileSide = 48;
+constexpr int kIconSide = 24;
+constexpr int kMessageRoom = 36;
+constexpr int kEdge = 5;
+constexpr int kCentredRoom = 0;
+// The title's line is 22 points under the tile's gap of 12; the message starts below it.
+constexpr int kTitleTop = 12;
+constexpr int kTitleLine = 22;
+constexpr int kMessageTop = kTitleTop + kTitleLine + 2;
+
+QColor tileFill(const EmptyStateStyle::State &state)
 {
-    setObjectName(QStringLiteral("dashEmptyState"));
-    setMinimumHeight(130);
+    return state.accent ? DashTheme::accentSoft(*state.accent) : state.theme(colours::kSurfaceMuted);
 }
 
-void DashEmptyState::paintEvent(QPaintEvent *)
+QColor noFrame(const EmptyStateStyle::State &)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = m_accent ? *m_accent : m_theme(colours::kInkFaint);
-    const QColor fill = m_accent ? DashTheme::accentSoft(*m_accent) : m_theme(colours::kSurfaceMuted);
-    const qreal top = std::max(0.0, (height() - 120) / 2.0);
-    const QRectF tile(width() / 2.0 - 24, top, 48, 48);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(tile, 12, 12);
-    paintLineDrawing(painter, m_icon, tile.adjusted(12, 12, -12, -12), ink);
-    painter.setPen(m_theme(colours::kInk));
-    painter.setFont(AppFonts::ui(14, 700));
-    painter.drawText(QRectF(8, tile.bottom() + 12, width() - 16, 22), Qt::AlignCenter, m_title);
-    painter.setPen(m_theme(colours::kInkMuted));
-    painter.setFont(type::caption());
-    painter.drawText(QRectF(8, tile.bottom() + 36, width() - 16, 36), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_message);
+    return {};
+}
+
+QColor iconInk(const EmptyStateStyle::State &state)
+{
+    return state.accent ? *state.accent : state.theme(colours::kInkFaint);
+}
+
+QColor titleInk(const EmptyStateStyle::State &state)
+{
+    return state.theme(colours::kInk);
+}
+
+QColor messageInk(const EmptyStateStyle::State &state)
+{
+    return state.theme(colours::kInkMuted);
+}
+
+const EmptyStateStyle &dashEmptyStateStyle()
+{
+    static const EmptyStateStyle style = [] {
+        // The title stands in the middle of its line; its label is as high as its text's box.
+        const QFontMetrics title(DashTheme::cardTitle());
+        const int titleGap = kTitleTop + (kTitleLine - title.height()) / 2;
+        const int titleHeight = title.boundingRect(QRect(), Qt::AlignHCenter, QStringLiteral("X")).height();
+        return EmptyStateStyle{
+            .margins = QMargins(space::k8, kEdge, space::k8, kEdge),
+            .tileSide = kTileSide,
+            .tileRadius = radius::k12,
+            .iconSide = kIconSide,
+            .titleGap = titleGap,
+            .messageGap = kMessageTop - titleGap - titleHeight,
+            .messageWidth = QWIDGETSIZE_MAX,
+            .tileFill = &tileFill,
+            .tileFrame = &noFrame,
+            .iconInk = &iconInk,
+            .titleFont = &DashTheme::cardTitle,
+            .titleInk = &titleInk,
+            .messageFont = &type::caption,
+            .messageInk = &messageInk,
+            .messageRoom = kMessageRoom,
+            .centredRoom = kCentredRoom,
+        };
+    }();
+    return style;
+}
+
+} // namespace
+
+EmptyState *dashEmptyState(const QString &title, const QString &message, const char *icon, std::optional<QColor> accent,
+                           ScreenTheme theme, QWidget *parent)
+{
+    auto *empty = new EmptyState(LineDrawing{icon}, title, message, dashEmptyStateStyle(),
+                                 {.theme = std::move(theme), .accent = std::move(accent)}, parent);
+    empty->setObjectName(QStringLiteral("dashEmptyState"));
+    return empty;
 }
 
 } // namespace oz

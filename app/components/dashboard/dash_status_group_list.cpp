@@ -18,7 +18,7 @@ DashStatusGroupList::DashStatusGroupList(std::vector<TaskStatusGroup> groups, QS
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     if (groups.empty()) {
-        column->addWidget(new DashCard(new DashEmptyState(std::move(emptyTitle), std::move(emptyMessage), dashIcons::kInbox, std::nullopt, theme),
+        column->addWidget(new DashCard(dashEmptyState(std::move(emptyTitle), std::move(emptyMessage), dashIcons::kInbox, std::nullopt, theme),
                                        16, theme));
         return;
     }

@@ -6,7 +6,7 @@
 #include "components/dashboard/dash_icons.h"
 #include "components/dashboard/dash_task_row.h"
 #include "components/keep_toned.h"
-#include "core/theme/app_fonts.h"
+#include "components/dashboard/dash_theme.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
@@ -26,7 +26,7 @@ DashTaskListCard::DashTaskListCard(Params params, ScreenTheme theme, QWidget *pa
     auto *header = new QHBoxLayout;
     auto *title = new QLabel(params.title);
     title->setObjectName(QStringLiteral("dashTaskListTitle"));
-    title->setFont(AppFonts::ui(14, 700));
+    title->setFont(DashTheme::cardTitle());
     header->addWidget(title);
     header->addWidget(new DashCounterPill(qint64(params.tasks.size()), params.accent, theme));
     header->addStretch();
@@ -34,7 +34,7 @@ DashTaskListCard::DashTaskListCard(Params params, ScreenTheme theme, QWidget *pa
     column->addSpacing(8);
 
     if (params.tasks.empty()) {
-        column->addWidget(new DashEmptyState(params.emptyTitle, params.emptyMessage,
+        column->addWidget(dashEmptyState(params.emptyTitle, params.emptyMessage,
                                              params.emptyIcon ? params.emptyIcon : dashIcons::kInbox, params.accent, theme));
     } else {
         const auto shown = std::min<std::size_t>(params.tasks.size(), std::size_t(std::max(0, params.rowLimit)));

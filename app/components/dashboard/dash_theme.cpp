@@ -1,8 +1,15 @@
 #include "components/dashboard/dash_theme.h"
 
+#include "core/theme/app_fonts.h"
+
 #include <array>
 
 namespace oz {
+
+QFont DashTheme::cardTitle()
+{
+    return AppFonts::ui(14, 700);
+}
 
 QColor DashTheme::accentFor(const QString &role, const ScreenTheme &theme)
 {

@@ -5,6 +5,7 @@
 #include "components/screen_theme.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 namespace oz {
@@ -21,6 +22,8 @@ struct DashTheme final {
     [[nodiscard]] static QColor accentFor(const QString &role, const ScreenTheme &theme);
     [[nodiscard]] static QColor accentSoft(const QColor &colour) { return faded(colour, 0.10); }
     [[nodiscard]] static QColor accentBorder(const QColor &colour) { return faded(colour, 0.30); }
+    // The title of a card and of its empty note.
+    [[nodiscard]] static QFont cardTitle();
 };
 
 [[nodiscard]] QColor taskStatusColor(const QString &status, const ScreenTheme &theme = {});

@@ -193,7 +193,7 @@ QWidget *ProductionDashboardScreen::buildFleet()
         if (const Printer *printer = m_printerRows->rowAt(row))
             printerPressed(*printer);
     });
-    m_printersEmpty = new DashEmptyState(QStringLiteral("No Printers Available"), QStringLiteral("Add printers to start managing production"),
+    m_printersEmpty = dashEmptyState(QStringLiteral("No Printers Available"), QStringLiteral("Add printers to start managing production"),
                                          dashIcons::kPrinterOff, std::nullopt, m_theme);
     m_printersEmpty->setObjectName(QStringLiteral("productionPrintersEmpty"));
     return productionSection(productionSectionHead(QStringLiteral("Printer Fleet"), m_viewAll, m_theme),
@@ -209,7 +209,7 @@ QWidget *ProductionDashboardScreen::buildSchedule()
     });
     m_scheduleList = new DashCardList(m_scheduleRows, m_scheduleCards);
     m_scheduleList->setObjectName(QStringLiteral("productionScheduleList"));
-    m_scheduleEmpty = new DashEmptyState(QStringLiteral("No print jobs scheduled for today"),
+    m_scheduleEmpty = dashEmptyState(QStringLiteral("No print jobs scheduled for today"),
                                          QStringLiteral("Schedule new jobs to fill your production day"), dashIcons::kCalendarNote,
                                          std::nullopt, m_theme);
     m_scheduleEmpty->setObjectName(QStringLiteral("productionScheduleEmpty"));

@@ -29,7 +29,7 @@ class QScrollArea;
 namespace oz {
 
 class DashCardList;
-class DashEmptyState;
+class EmptyState;
 class DashboardFabMount;
 class ProductionDashboardHeader;
 class ProductionDashboardState;
@@ -60,8 +60,8 @@ public:
     [[nodiscard]] RoleButton *viewAllButton() const { return m_viewAll; }
     [[nodiscard]] DashCardList *printerList() const { return m_printerList; }
     [[nodiscard]] DashCardList *scheduleList() const { return m_scheduleList; }
-    [[nodiscard]] DashEmptyState *printersEmptyState() const { return m_printersEmpty; }
-    [[nodiscard]] DashEmptyState *scheduleEmptyState() const { return m_scheduleEmpty; }
+    [[nodiscard]] EmptyState *printersEmptyState() const { return m_printersEmpty; }
+    [[nodiscard]] EmptyState *scheduleEmptyState() const { return m_scheduleEmpty; }
     [[nodiscard]] QLabel *scheduleDateBadge() const { return m_dateBadge; }
 
     // Runs the opening loads again from the first (the banner's "Try again").
@@ -115,8 +115,8 @@ private:
     RoleButton *m_viewAll = nullptr;
     DashCardList *m_printerList = nullptr;
     DashCardList *m_scheduleList = nullptr;
-    DashEmptyState *m_printersEmpty = nullptr;
-    DashEmptyState *m_scheduleEmpty = nullptr;
+    EmptyState *m_printersEmpty = nullptr;
+    EmptyState *m_scheduleEmpty = nullptr;
     QLabel *m_dateBadge = nullptr;
     // Goes before the state, whose action button helper its button drives.
     std::unique_ptr<DashboardFabMount> m_fabMount;

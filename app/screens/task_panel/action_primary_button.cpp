@@ -1,6 +1,7 @@
 #include "screens/task_panel/action_primary_button.h"
 
 #include "components/form_kit/colour_transition.h"
+#include "components/focus_rings.h"
 #include "core/theme/theme_tokens.h"
 
 #include <chrono>
@@ -44,18 +45,12 @@ ButtonLook primaryLook(ButtonRole, ButtonStyle::State state)
     return look;
 }
 
-// White inside the coloured fill.
-QColor primaryFocusRing()
-{
-    return faded(QColor::fromRgba(colours::kOnPrimary), 0.7);
-}
-
 const ButtonStyle &primaryStyle()
 {
     static const ButtonStyle style{
         .metrics = &primaryMetrics,
         .look = &primaryLook,
-        .focusRing = &primaryFocusRing,
+        .focusRing = &focusRingOnFill,
         .spinnerSide = kPrimarySpinner,
         .spinnerStroke = kPrimarySpinnerStroke,
         .motion = std::chrono::milliseconds(120),

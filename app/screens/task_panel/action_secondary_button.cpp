@@ -2,6 +2,7 @@
 
 #include "components/delayed_tool_tip.h"
 #include "core/theme/app_fonts.h"
+#include "components/focus_rings.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_panel/action_primary_button.h"
 
@@ -28,14 +29,9 @@ ButtonLook secondaryLook(ButtonRole, ButtonStyle::State state)
     return look;
 }
 
-QColor secondaryFocusRing()
-{
-    return faded(QColor::fromRgba(colours::kPrimary), 0.45);
-}
-
 const ButtonStyle &secondaryStyle()
 {
-    static const ButtonStyle style = idleStyle(&secondaryMetrics, &secondaryLook, &secondaryFocusRing, std::chrono::milliseconds(120));
+    static const ButtonStyle style = idleStyle(&secondaryMetrics, &secondaryLook, &focusRingOnSurface, std::chrono::milliseconds(120));
     return style;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/task_panel/card_footer_action.h"
 
 #include "core/theme/app_fonts.h"
+#include "components/focus_rings.h"
 #include "core/theme/theme_tokens.h"
 
 #include <chrono>
@@ -26,15 +27,10 @@ ButtonLook footerActionLook(ButtonRole, ButtonStyle::State state)
     return look;
 }
 
-QColor footerActionFocusRing()
-{
-    return faded(QColor::fromRgba(colours::kPrimary), 0.45);
-}
-
 const ButtonStyle &footerActionStyle()
 {
     static const ButtonStyle style = [] {
-        ButtonStyle made = idleStyle(&footerActionMetrics, &footerActionLook, &footerActionFocusRing, std::chrono::milliseconds(140));
+        ButtonStyle made = idleStyle(&footerActionMetrics, &footerActionLook, &focusRingOnSurface, std::chrono::milliseconds(140));
         // Rounded below only: the body reaches a corner's height above the strip, where the
         // card's body lies.
         made.bodyInset = QMarginsF(0, -kCardCorner, 0, 0);

@@ -1,6 +1,7 @@
 // The books, opened by their route over books on loopback that hold a shop's worth of long names
 // and amounts: each section as the navigation pane opens it, at the program's 1280 x 720 and at
 // 900, 600 and 390 points wide, light and dark, read by the layout check like every other route.
+#include "tests/app/accounting/ui/shell/shown_shell_parts.h"
 #include "tests/app/layout/books_shop.h"
 #include "tests/app/layout/shop_check.h"
 #include "tests/app/layout/shop_window.h"
@@ -80,8 +81,8 @@ TEST_P(EveryBooksScreen, FitsItsWindow)
     if (param.page) {
         window.show(1280, false);
         auto *shell = module->findChild<accounting::AccountingShell *>();
-        ASSERT_TRUE(shell->sectionStack() && shell->sectionStack()->currentPage());
-        static_cast<void>(accounting::pushAcPage(shell->sectionStack()->currentPage(), param.page(module->container().ref())));
+        ASSERT_TRUE(accounting::shownSectionStack(shell) && accounting::shownSectionStack(shell)->currentPage());
+        static_cast<void>(accounting::pushAcPage(accounting::shownSectionStack(shell)->currentPage(), param.page(module->container().ref())));
     }
     const QString name = QString::fromLatin1(param.name);
     std::set<LayoutFinding> found;

@@ -56,6 +56,10 @@ function forward(request, response) {
 }
 
 const httpServer = http.createServer(forward);
+// An idle connection stays open until the client closes it. Node closes one after five seconds
+// by default, and a client that sends its next request on it just then loses that request: a
+// test pausing that long before a POST would fail now and then, as the machine's load decides.
+httpServer.keepAliveTimeout = 0;
 const io = new Server(httpServer, {
   pingInterval: options.pingInterval,
   pingTimeout: options.pingTimeout,

@@ -34,22 +34,21 @@ TEST(FakeClock, InstallsItselfAndRunsDueCallbacksInTimeOrder)
     EXPECT_EQ(dynamic_cast<tk::FakeClock *>(&tk::Clock::current()), nullptr) << "the system clock is back";
 }
 
-TEST(Timer, SingleShotRestartAndRemainingTimeFollowTheClock)
+TEST(Timer, SingleShotAndRestartFollowTheClock)
 {
     tk::FakeClock clock(kStart);
     tk::Timer debounce;
     int timeouts = 0;
     QObject::connect(&debounce, &tk::Timer::timeout, [&timeouts] { ++timeouts; });
     debounce.start(450ms);
-    clock.advance(400ms);
-    EXPECT_EQ(debounce.remainingTime(), 50ms);
+    clock.advance(449ms);
+    EXPECT_EQ(timeouts, 0);
     debounce.start();
     clock.advance(400ms);
     EXPECT_EQ(timeouts, 0) << "restarting pushed the timeout back";
     clock.advance(50ms);
     EXPECT_EQ(timeouts, 1);
     EXPECT_FALSE(debounce.isActive());
-    EXPECT_EQ(debounce.remainingTime(), 0ms);
 }
 
 TEST(Timer, RepeatingTimerFiresEveryIntervalUntilStopped)
@@ -85,7 +84,6 @@ TEST(Timer, OutlivesItsClockWithoutTouchingIt)
 
     for (tk::Timer *timer : {once.get(), polling.get()}) {
         EXPECT_FALSE(timer->isActive()) << "nothing is left to fire it";
-        EXPECT_EQ(timer->remainingTime(), 0ms);
         timer->start();
         EXPECT_FALSE(timer->isActive()) << "nor to start it again";
         timer->stop();

@@ -89,7 +89,6 @@ TEST(StreamController, CancelledOrDestroyedListenersReceiveNothingMore)
     controller.add(2);
     QCoreApplication::processEvents();
     EXPECT_EQ(log, (Log{"c:1", "c:2"}));
-    EXPECT_FALSE(cancelled.isActive());
 }
 
 TEST(StreamController, SingleSubscriptionRefusesASecondListener)

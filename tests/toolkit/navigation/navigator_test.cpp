@@ -1,6 +1,7 @@
 #include "toolkit/async/guarded.h"
 #include "toolkit/async/launch.h"
 #include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/overlay.h"
 #include "toolkit/navigation/typed_routes.h"
 #include "tests/support/wait_for.h"
 
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -159,8 +161,10 @@ TEST_F(NavigatorTest, PushNamedAndRemoveUntilDropsRoutesAboveTheKeptOne)
 TEST_F(NavigatorTest, PushReplacementCompletesTheReplacedRouteWithTheGivenResult)
 {
     tk::Future<std::any> list = navigator.pushNamed(QStringLiteral("/list"));
-    navigator.pushReplacementNamed(QStringLiteral("/task"), TaskArgs{3}, QStringLiteral("replaced"));
+    navigator.pushReplacement({.page = new QLabel(QStringLiteral("task 3")), .name = QStringLiteral("/task")},
+                              QStringLiteral("replaced"));
     EXPECT_EQ(navigator.routeNames(), (QStringList{QStringLiteral("/home"), QStringLiteral("/task")}));
+    EXPECT_EQ(shownText(navigator), QStringLiteral("task 3"));
     EXPECT_EQ(textOf(resultOf(list)), QStringLiteral("replaced"));
 }
 
@@ -175,7 +179,9 @@ TEST_F(NavigatorTest, PopClosesTheTopDialogFirstWithItsResult)
     EXPECT_TRUE(std::any_cast<bool>(answer));
     EXPECT_EQ(navigator.depth(), 1);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(navigator.overlay()->entries().isEmpty());
+    const QList<QWidget *> entries = navigator.overlay()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    EXPECT_TRUE(std::none_of(entries.begin(), entries.end(), [](const QWidget *entry) { return entry->isVisible(); }))
+        << "the dialog and its barrier left the overlay";
 }
 
 struct BarrierCase {

@@ -245,19 +245,6 @@ TEST_F(SocketIoClientTest, RoundTripEndsOnTheClientsAnswerToALaterPing)
     EXPECT_LT(answered, done) << "the round trip ended before the client answered";
 }
 
-TEST_F(SocketIoClientTest, ServerAcknowledgesClientEvent)
-{
-    auto client = connectedClient("/tasks");
-    std::vector<Json> acks;
-    client->emitWithAck("tasks:list", Json::array({Json{{"projectId", 4}}}), [&](const Json &arguments) { acks.push_back(arguments); });
-    ASSERT_TRUE(oz::test::waitUntil([&] { return !acks.empty(); }, 5000));
-    // The peer acknowledges with what it got.
-    EXPECT_EQ(acks, std::vector<Json>{Json::array({Json{{"projectId", 4}}})});
-    const auto event = m_peer->waitFor(SocketIoPeer::recordOf("event", {{"event", "tasks:list"}}));
-    ASSERT_TRUE(event);
-    EXPECT_EQ(event->at("acked"), true);
-}
-
 TEST_F(SocketIoClientTest, ClientAcknowledgesServerEvent)
 {
     auto client = connectedClient("/tasks");
@@ -275,15 +262,15 @@ TEST_F(SocketIoClientTest, ClientAcknowledgesServerEvent)
 TEST_F(SocketIoClientTest, EventsEmittedBeforeConnectAreSentAfterIt)
 {
     auto client = makeClient("/tasks");
-    std::vector<Json> acks;
     client->emitEvent("first", Json::array({1}));
-    client->emitWithAck("second", Json::array({2}), [&](const Json &arguments) { acks.push_back(arguments); });
+    client->emitEvent("second", Json::array({2}));
     client->connect();
-    ASSERT_TRUE(oz::test::waitUntil([&] { return !acks.empty(); }, 5000));
-    EXPECT_EQ(acks, std::vector<Json>{Json::array({2})});
     const auto first = m_peer->waitFor(SocketIoPeer::recordOf("event", {{"event", "first"}}));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->at("args"), Json::array({1}));
+    const auto second = m_peer->waitFor(SocketIoPeer::recordOf("event", {{"event", "second"}}));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->at("args"), Json::array({2}));
 }
 
 TEST_F(SocketIoClientTest, ReservedEventsAndNonListArgumentsCannotBeSent)
@@ -296,23 +283,23 @@ TEST_F(SocketIoClientTest, ReservedEventsAndNonListArgumentsCannotBeSent)
     EXPECT_THROW(client->emitEvent("tasks:list", Json::object()), std::invalid_argument);
 }
 
-TEST_F(SocketIoClientTest, ListenersRunInOrderAndOffRemovesThem)
+TEST_F(SocketIoClientTest, ListenersRunInOrderAndOneAddedWhileTheyRunHearsTheNextEvent)
 {
     auto client = connectedClient("/tasks");
     QStringList calls;
-    const auto first = client->on("tick", [&](const Json &, const SocketIoClient::Acknowledge &) { calls << "first"; });
+    client->on("tick", [&](const Json &, const SocketIoClient::Acknowledge &) {
+        calls << "first";
+        if (calls.size() == 1)
+            client->on("tick", [&](const Json &, const SocketIoClient::Acknowledge &) { calls << "late"; });
+    });
     client->on("tick", [&](const Json &, const SocketIoClient::Acknowledge &) { calls << "second"; });
     ASSERT_TRUE(m_peer->emitEvent("/tasks", "tick", Json::array()));
     ASSERT_TRUE(oz::test::waitUntil([&] { return calls.size() == 2; }, 5000));
     EXPECT_EQ(calls, (QStringList{"first", "second"}));
 
-    client->off(first);
     ASSERT_TRUE(m_peer->emitEvent("/tasks", "tick", Json::array()));
-    ASSERT_TRUE(oz::test::waitUntil([&] { return calls.size() == 3; }, 5000));
-    client->off("tick");
-    ASSERT_TRUE(m_peer->emitEvent("/tasks", "tick", Json::array()));
-    ASSERT_TRUE(m_peer->roundTrip("/tasks"));
-    EXPECT_EQ(calls, (QStringList{"first", "second", "second"}));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return calls.size() == 5; }, 5000));
+    EXPECT_EQ(calls, (QStringList{"first", "second", "first", "second", "late"}));
 }
 
 TEST_F(SocketIoClientTest, ServerDisconnectIsReportedAndNotRetried)

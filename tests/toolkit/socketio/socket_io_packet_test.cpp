@@ -1,11 +1,21 @@
 #include "toolkit/socketio/socket_io_packet.h"
 
+#include "toolkit/socketio/socket_io_frame.h"
+
 #include <gtest/gtest.h>
 
 namespace tk {
 namespace {
 
 using Type = SocketIoPacket::Type;
+
+// The packet a text decodes to, its payload copied out of the frame into a tree.
+SocketIoPacket decoded(std::string_view text)
+{
+    const SocketIoFrame frame = SocketIoFrame::decode(text);
+    return {.type = frame.type, .nsp = frame.nsp, .id = frame.id, .data = frame.data ? frame.data->toJson() : Json(),
+            .attachments = frame.attachments};
+}
 
 struct WireCase {
     const char *name;
@@ -18,7 +28,7 @@ class SocketIoPacketWire : public testing::TestWithParam<WireCase> {};
 TEST_P(SocketIoPacketWire, EncodesAndDecodes)
 {
     EXPECT_EQ(GetParam().packet.encode(), GetParam().text);
-    EXPECT_EQ(SocketIoPacket::decode(GetParam().text), GetParam().packet);
+    EXPECT_EQ(decoded(GetParam().text), GetParam().packet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,12 +62,12 @@ TEST(SocketIoPacket, AcceptsNestingUpToTheLimit)
 {
     // The list of the event is the first level, so 511 more fit.
     const std::string text = "2[\"x\"," + std::string(511, '[') + std::string(511, ']') + "]";
-    EXPECT_NO_THROW((void)SocketIoPacket::decode(text));
+    EXPECT_NO_THROW((void)decoded(text));
 }
 
 TEST(SocketIoPacket, DecodesBinaryHeaderWithAttachmentCount)
 {
-    const SocketIoPacket packet = SocketIoPacket::decode(R"(51-/files,["upload",{"_placeholder":true,"num":0}])");
+    const SocketIoPacket packet = decoded(R"(51-/files,["upload",{"_placeholder":true,"num":0}])");
     EXPECT_EQ(packet.type, Type::BinaryEvent);
     EXPECT_EQ(packet.nsp, "/files");
 }
@@ -71,7 +81,7 @@ class SocketIoPacketRejects : public testing::TestWithParam<BadCase> {};
 
 TEST_P(SocketIoPacketRejects, ThrowsParseError)
 {
-    EXPECT_THROW((void)SocketIoPacket::decode(GetParam().text), SocketIoParseError);
+    EXPECT_THROW((void)decoded(GetParam().text), SocketIoParseError);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -109,13 +109,6 @@ JournalSuggestion putOnFirst(const std::vector<int> &empty, const Missing &missi
 
 } // namespace
 
-JournalLineAmounts JournalLineAmounts::of(const QString &debitText, const QString &creditText, const Money &money)
-{
-    if (debitText.trimmed().isEmpty() && creditText.trimmed().isEmpty())
-        return empty();
-    return {money.parse(debitText).value_or(0), money.parse(creditText).value_or(0), false};
-}
-
 std::vector<JournalSuggestion> suggestJournalCompletions(const std::vector<JournalLineAmounts> &lines,
                                                          const std::function<QString(qint64)> &format, qint64 tolerance)
 {

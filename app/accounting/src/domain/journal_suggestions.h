@@ -25,9 +25,6 @@ struct JournalLineAmounts {
 
     // The value of a line whose two fields are blank.
     [[nodiscard]] static JournalLineAmounts empty() { return {0, 0, true}; }
-    // The line as typed: blank fields after trimming give empty(), otherwise each text is read
-    // with `money`, an unreadable one as 0.
-    [[nodiscard]] static JournalLineAmounts of(const QString &debitText, const QString &creditText, const Money &money);
 
     friend bool operator==(const JournalLineAmounts &, const JournalLineAmounts &) = default;
 };

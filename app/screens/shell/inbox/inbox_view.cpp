@@ -34,7 +34,7 @@ InboxView::InboxView(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_model(new InboxListModel(this)),
       m_delegate(new InboxItemDelegate(this)), m_motion(new InboxRowMotion(this)), m_header(new InboxHeader([this] { checkForNewItems(); })),
       m_checkBanner(new InboxBanner(InboxBanner::Kind::checking)), m_newerBanner(new InboxBanner(InboxBanner::Kind::loadingNewer)),
-      m_list(new QListView), m_empty(new DashEmptyState(QStringLiteral("No updates yet"), QStringLiteral("Task activity will appear here"),
+      m_list(new QListView), m_empty(dashEmptyState(QStringLiteral("No updates yet"), QStringLiteral("Task activity will appear here"),
                                                          dashIcons::kBell, QColor::fromRgba(colours::kPrimary))),
       m_feed(new QStackedWidget), m_detailArea(new QWidget), m_detailSlide(new QVariantAnimation(this))
 {

@@ -57,7 +57,7 @@ QWidget *overviewSection(const QString &title, std::optional<qint64> count, std:
 
 QWidget *overviewEmptyCard(const QString &title, const QString &message, const char *icon, const ScreenTheme &theme)
 {
-    return new DashCard(new DashEmptyState(title, message, icon, std::nullopt, theme), 18, theme);
+    return new DashCard(dashEmptyState(title, message, icon, std::nullopt, theme), 18, theme);
 }
 
 QWidget *overviewHalves(QWidget *left, QWidget *right)

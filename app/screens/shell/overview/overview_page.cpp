@@ -192,7 +192,7 @@ QWidget *OverviewPage::buildRoleView(OverviewSection section) const
     case OverviewSection::none:
         break;
     }
-    return new DashEmptyState(QStringLiteral("No dashboard configured"), QStringLiteral("This role doesn't have an overview set up yet"),
+    return dashEmptyState(QStringLiteral("No dashboard configured"), QStringLiteral("This role doesn't have an overview set up yet"),
                               dashIcons::kDashboardCustomize, std::nullopt, m_theme);
 }
 

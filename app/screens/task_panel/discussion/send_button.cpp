@@ -1,5 +1,6 @@
 #include "screens/task_panel/discussion/send_button.h"
 
+#include "components/focus_rings.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QPainter>
@@ -45,18 +46,12 @@ ButtonLook sendLook(ButtonRole, ButtonStyle::State state)
     return look;
 }
 
-// White inside the blue.
-QColor sendFocusRing()
-{
-    return faded(QColor::fromRgba(colours::kOnPrimary), 0.7);
-}
-
 const ButtonStyle &sendStyle()
 {
     static const ButtonStyle style{
         .metrics = &sendMetrics,
         .look = &sendLook,
-        .focusRing = &sendFocusRing,
+        .focusRing = &focusRingOnFill,
         .spinnerSide = kSendSpinnerSide,
         .spinnerStroke = kSendSpinnerStroke,
         .motion = std::chrono::milliseconds(0),

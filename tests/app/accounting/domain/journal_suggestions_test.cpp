@@ -147,26 +147,5 @@ INSTANTIATE_TEST_SUITE_P(
                          .removeLines = {3}}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct TypedLineCase {
-    const char *name;
-    QString debit;
-    QString credit;
-    JournalLineAmounts expected;
-};
-
-class JournalLineAmountsOf : public testing::TestWithParam<TypedLineCase> {};
-
-TEST_P(JournalLineAmountsOf, ReadsTheTypedFields)
-{
-    EXPECT_EQ(JournalLineAmounts::of(GetParam().debit, GetParam().credit, kMoney), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, JournalLineAmountsOf,
-                         testing::Values(TypedLineCase{"both_blank_after_trimming", "  ", "", JournalLineAmounts::empty()},
-                                         TypedLineCase{"typed_zero", "0", "", {0, 0, false}},
-                                         TypedLineCase{"debit", "1,200.50", " ", {120050, 0, false}},
-                                         TypedLineCase{"unreadable_counts_zero", "abc", "5", {0, 500, false}}),
-                         [](const auto &info) { return std::string(info.param.name); });
-
 } // namespace
 } // namespace oz::accounting

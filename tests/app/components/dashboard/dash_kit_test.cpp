@@ -128,11 +128,11 @@ TEST(DashStatusGroupList, OneExpandedSectionPerGroupOrAnEmptyCard)
     ASSERT_EQ(sections.size(), 2);
     EXPECT_EQ(sections[0]->group().status, "designing");
     EXPECT_TRUE(sections[0]->isExpanded() && sections[1]->isExpanded());
-    EXPECT_FALSE(list.findChild<DashEmptyState *>());
+    EXPECT_FALSE(list.findChild<EmptyState *>());
 
     DashStatusGroupList empty({}, QStringLiteral("Queue is clear"), QStringLiteral("Nothing waits"));
     EXPECT_TRUE(empty.findChildren<DashStatusGroupSection *>().isEmpty());
-    const auto *note = empty.findChild<DashEmptyState *>();
+    const auto *note = empty.findChild<EmptyState *>();
     ASSERT_TRUE(note);
     EXPECT_EQ(note->title(), "Queue is clear");
     EXPECT_EQ(note->message(), "Nothing waits");

@@ -304,7 +304,7 @@ TEST_F(AdminShellTest, ThePhoneOverviewOpenedInTheDark)
     ASSERT_TRUE(oz::test::waitUntil([phone] { return phone->findChild<OverviewPage *>() != nullptr; }, 2000));
     ASSERT_TRUE(oz::test::waitUntil([phone] { return phone->findChild<OverviewPage *>()->shown() == OverviewPage::Shown::content; }))
         << "the page's answer";
-    const auto *empty = phone->findChild<DashEmptyState *>();
+    const auto *empty = phone->findChild<EmptyState *>();
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->title(), "No dashboard configured");
     ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));

@@ -13,12 +13,12 @@
 
 namespace oz::accounting {
 
-QWidget *acFactRows(const std::vector<QWidget *> &rows)
+QWidget *acFactRows(const std::vector<QWidget *> &rows, int spacing)
 {
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(space::k8);
+    column->setSpacing(spacing);
     for (QWidget *row : rows)
         column->addWidget(row);
     return body;

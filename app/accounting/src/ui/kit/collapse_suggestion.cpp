@@ -28,11 +28,6 @@ void withdrawCollapseSuggestion(const tk::Ref &ref)
     });
 }
 
-bool hintDismissed()
-{
-    return g_hintDismissed;
-}
-
 void dismissCollapseHint()
 {
     g_hintDismissed = true;

@@ -17,7 +17,6 @@ void suggestCollapsingSidebar(const tk::Ref &ref);
 void withdrawCollapseSuggestion(const tk::Ref &ref);
 
 // The process-wide "Not now".
-[[nodiscard]] bool hintDismissed();
 void dismissCollapseHint();
 
 } // namespace oz::accounting

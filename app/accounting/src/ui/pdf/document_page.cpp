@@ -4,9 +4,8 @@
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/ui/pdf/document_heading.h"
 #include "accounting/src/ui/pdf/document_tax_summary.h"
-#include "accounting/src/ui/pdf/print_flow.h"
-#include "accounting/src/ui/pdf/print_parts.h"
 #include "accounting/src/ui/pdf/print_qr.h"
+#include "accounting/src/ui/pdf/trade_layout.h"
 #include "accounting/src/ui/pdf/zatca_payload.h"
 
 namespace oz::accounting {
@@ -26,12 +25,11 @@ bool isCredit(DocumentKind kind)
     return kind == DocumentKind::creditNote || kind == DocumentKind::supplierCredit;
 }
 
-class DocumentLayout final
+class DocumentLayout final : TradeLayout
 {
 public:
     DocumentLayout(const DocumentPage &page, const PdfTheme &theme)
-        : m_page(page), m_document(page.bundle.document), m_regime(page.settings.regime()), m_money(page.settings.money()),
-          m_setter(theme), m_flow(m_setter), m_parts(m_setter, m_flow.contentWidth())
+        : TradeLayout(page.settings, theme), m_page(page), m_document(page.bundle.document)
     {
     }
 
@@ -41,12 +39,17 @@ public:
         int position = 0;
         for (const DocumentLine &line : m_page.bundle.lines)
             lines.push_back(cellsOf(line, ++position));
-        m_parts.placeTradeDocument(m_flow, m_parts.letterhead(m_page.settings, documentHeading(m_document, m_page.settings)),
-                                   m_parts.partyAndFacts(isSales() ? QStringLiteral("Bill to") : QStringLiteral("Supplier"),
-                                                         m_page.bundle.contact, m_regime.taxNumberLabel, facts()),
-                                   columns(), lines, closingRow());
-        return m_flow.finish(m_document.number.value_or(QStringLiteral("Draft")), documentFooter(m_document, m_page.settings),
-                             documentMark(m_document));
+        return print({.letterhead = m_parts.letterhead(m_page.settings, documentHeading(m_document, m_page.settings)),
+                      .partyTitle = isSales() ? QStringLiteral("Bill to") : QStringLiteral("Supplier"),
+                      .contact = m_page.bundle.contact,
+                      .facts = facts(),
+                      .columns = columns(),
+                      .lines = std::move(lines),
+                      .totals = totals(),
+                      .notes = [this](qreal width) { return notesColumn(width); },
+                      .number = m_document.number.value_or(QStringLiteral("Draft")),
+                      .footer = documentFooter(m_document, m_page.settings),
+                      .mark = documentMark(m_document)});
     }
 
 private:
@@ -96,7 +99,7 @@ private:
                 {m_money.plain(line.netMinor)}};
     }
 
-    // The table, its header again at the top of every page it continues on.
+    // The reverse-charge sentence on a sale that has it, the notes and terms, and the ZATCA QR.
     PrintBlock notesColumn(qreal width) const
     {
         PrintBlock block{.width = width, .height = 0, .items = {}};
@@ -129,18 +132,8 @@ private:
         return totals;
     }
 
-    PrintBlock closingRow() const
-    {
-        return m_parts.closingRow([this](qreal width) { return notesColumn(width); }, m_parts.totals(totals()));
-    }
-
     const DocumentPage &m_page;
     const TradeDocument &m_document;
-    const TaxRegime &m_regime;
-    Money m_money;
-    PrintSetter m_setter;
-    PrintFlow m_flow;
-    PrintParts m_parts;
 };
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "accounting/src/ui/pdf/print_parts.h"
 
-#include "accounting/src/ui/pdf/print_flow.h"
-
 #include "accounting/src/domain/number_format.h"
 
 #include <QStringList>
@@ -94,23 +92,6 @@ PrintBlock PrintParts::partyAndFacts(const QString &title, const std::optional<C
             return box(title, content, width, height);
         },
         [&](qreal width, qreal height) { return this->facts(facts, width, height); });
-}
-
-void PrintParts::placeTradeDocument(PrintFlow &flow, const PrintBlock &letterhead, const PrintBlock &partyAndFacts,
-                                    const std::vector<PrintColumn> &columns, const std::vector<std::vector<PrintCell>> &lines,
-                                    const PrintBlock &closing) const
-{
-    flow.place(letterhead);
-    flow.space(18);
-    flow.place(partyAndFacts);
-    flow.space(18);
-    std::vector<PrintBlock> rows;
-    rows.reserve(lines.size());
-    for (const std::vector<PrintCell> &cells : lines)
-        rows.push_back(tableRow(columns, cells));
-    flow.placeTable(tableHeader(columns), rows);
-    flow.space(12);
-    flow.place(closing);
 }
 
 PrintBlock PrintParts::partyContent(const std::optional<QString> &name, const std::optional<QString> &address,

@@ -58,8 +58,6 @@ struct PrintTotals {
 [[nodiscard]] PrintTotals printTotals(const Money &money, qint64 subtotalMinor, const QString &taxName,
                                       const std::vector<TaxRateTotal> &rates, qint64 totalMinor, const QString &currencyCode);
 
-class PrintFlow;
-
 class PrintParts final
 {
 public:
@@ -89,11 +87,6 @@ public:
     // the facts, as a trade document opens.
     [[nodiscard]] PrintBlock partyAndFacts(const QString &title, const std::optional<Contact> &contact, const QString &taxNumberLabel,
                                            const std::vector<PrintFact> &facts) const;
-    // A trade document on `flow`: its letterhead, 18 under it the party and the facts, 18 under
-    // those the lines' table of `columns`, and 12 under it `closing`.
-    void placeTradeDocument(PrintFlow &flow, const PrintBlock &letterhead, const PrintBlock &partyAndFacts,
-                            const std::vector<PrintColumn> &columns, const std::vector<std::vector<PrintCell>> &lines,
-                            const PrintBlock &closing) const;
     // Two blocks side by side with equal heights, 14 apart; `left` and `right` make each at a
     // width and a least height.
     template <typename Left, typename Right>

@@ -3,9 +3,8 @@
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/ui/pdf/document_tax_summary.h"
-#include "accounting/src/ui/pdf/print_flow.h"
-#include "accounting/src/ui/pdf/print_parts.h"
 #include "accounting/src/ui/pdf/print_pdf.h"
+#include "accounting/src/ui/pdf/trade_layout.h"
 
 namespace oz::accounting {
 
@@ -28,12 +27,11 @@ std::vector<TaxRateTotal> quoteTaxSummary(const std::vector<QuoteLine> &lines, c
     return rates;
 }
 
-class QuoteLayout final
+class QuoteLayout final : TradeLayout
 {
 public:
     QuoteLayout(const QuotePage &page, const PdfTheme &theme)
-        : m_page(page), m_quote(page.bundle.quote), m_regime(page.settings.regime()), m_money(page.settings.money()),
-          m_setter(theme), m_flow(m_setter), m_parts(m_setter, m_flow.contentWidth()),
+        : TradeLayout(page.settings, theme), m_page(page), m_quote(page.bundle.quote),
           m_discounted(std::any_of(page.bundle.lines.begin(), page.bundle.lines.end(),
                                    [](const QuoteLine &line) { return line.discountPercent != 0; }))
     {
@@ -49,12 +47,19 @@ public:
                 ++number;
             lines.push_back(cellsOf(line, number, columns.size()));
         }
-        m_parts.placeTradeDocument(m_flow, m_parts.letterhead(m_page.settings, QStringLiteral("Quotation"), m_page.logo),
-                                   m_parts.partyAndFacts(QStringLiteral("Prepared for"), m_page.bundle.contact, m_regime.taxNumberLabel, facts()),
-                                   columns, lines, closingRow());
-        const QString footer =
-            m_page.settings.invoiceFooter.isEmpty() ? m_page.settings.companyName : m_page.settings.invoiceFooter;
-        return m_flow.finish(m_quote.number, footer, std::nullopt);
+        return print({.letterhead = m_parts.letterhead(m_page.settings, QStringLiteral("Quotation"), m_page.logo),
+                      .partyTitle = QStringLiteral("Prepared for"),
+                      .contact = m_page.bundle.contact,
+                      .facts = facts(),
+                      .columns = columns,
+                      .lines = std::move(lines),
+                      .totals = printTotals(m_money, m_quote.subtotalMinor, m_regime.taxName,
+                                            quoteTaxSummary(m_page.bundle.lines, m_page.taxCodes), m_quote.totalMinor,
+                                            m_page.settings.currencyCode),
+                      .notes = [this](qreal width) { return notesColumn(width); },
+                      .number = m_quote.number,
+                      .footer = m_page.settings.invoiceFooter.isEmpty() ? m_page.settings.companyName : m_page.settings.invoiceFooter,
+                      .mark = std::nullopt});
     }
 
 private:
@@ -110,7 +115,6 @@ private:
         return cells;
     }
 
-    // The table, its header again at the top of every page it continues on.
     PrintBlock notesColumn(qreal width) const
     {
         PrintBlock block{.width = width, .height = 0, .items = {}};
@@ -118,21 +122,8 @@ private:
         return block;
     }
 
-    PrintBlock closingRow() const
-    {
-        const PrintTotals totals = printTotals(m_money, m_quote.subtotalMinor, m_regime.taxName,
-                                               quoteTaxSummary(m_page.bundle.lines, m_page.taxCodes), m_quote.totalMinor,
-                                               m_page.settings.currencyCode);
-        return m_parts.closingRow([this](qreal width) { return notesColumn(width); }, m_parts.totals(totals));
-    }
-
     const QuotePage &m_page;
     const Quote &m_quote;
-    const TaxRegime &m_regime;
-    Money m_money;
-    PrintSetter m_setter;
-    PrintFlow m_flow;
-    PrintParts m_parts;
     bool m_discounted;
 };
 

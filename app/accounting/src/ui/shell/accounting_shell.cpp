@@ -116,16 +116,6 @@ bool AccountingShell::isPhoneLayout() const
     return m_phoneLayout;
 }
 
-AcPhoneShell *AccountingShell::phoneShell() const
-{
-    return m_phoneShell.data();
-}
-
-tk::Navigator *AccountingShell::sectionStack() const
-{
-    return isPhoneLayout() ? nullptr : m_stack.data();
-}
-
 void AccountingShell::arrange(bool phone)
 {
     const bool widened = m_phoneLayout && !phone;

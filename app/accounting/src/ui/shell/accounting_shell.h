@@ -50,10 +50,6 @@ class AccountingShell final : public QWidget
 public:
     explicit AccountingShell(tk::Ref ref, ShellOpeners openers = {}, QWidget *parent = nullptr);
 
-    // The shown section's page stack; null at phone width.
-    [[nodiscard]] tk::Navigator *sectionStack() const;
-    // Null on a desktop-wide window.
-    [[nodiscard]] AcPhoneShell *phoneShell() const;
     [[nodiscard]] GlobalBar *globalBar() const { return m_globalBar; }
     [[nodiscard]] StatusBar *statusBar() const { return m_statusBar; }
     [[nodiscard]] NavPane *navPane() const { return m_navPane; }

@@ -12,11 +12,6 @@ constexpr int kCreateMenuEntryWidth = 220;
 
 CreateMenu::CreateMenu(tk::Ref ref) : m_ref(std::move(ref)) {}
 
-AcMenu *CreateMenu::menu() const
-{
-    return m_menu.data();
-}
-
 void CreateMenu::toggle(QWidget *button)
 {
     if (m_menu) {

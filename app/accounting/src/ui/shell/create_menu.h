@@ -18,8 +18,6 @@ public:
     explicit CreateMenu(tk::Ref ref);
 
     void toggle(QWidget *button);
-    // The open menu, or nullptr.
-    [[nodiscard]] AcMenu *menu() const;
 
 private:
     tk::Ref m_ref;

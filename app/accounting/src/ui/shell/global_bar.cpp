@@ -9,6 +9,8 @@
 #include "accounting/src/ui/shell/bar_texts.h"
 #include "core/theme/theme_tokens.h"
 
+#include <toolkit/layout/painted_text_probe.h>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -116,7 +118,10 @@ protected:
         }
         painter.setFont(acFont(11, 600));
         painter.setPen(acWhite(0.85));
-        painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+        const QRectF room(x, 0, width() - x, height());
+        const QString shown = text();
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        tk::PaintedTextProbe::report(painter, room, shown, shown, tk::PaintedTextProbe::Cut::notAsked);
     }
 
 private:
@@ -139,7 +144,6 @@ public:
         setToolTip(name);
         update();
     }
-    [[nodiscard]] const QString &initials() const { return m_initials; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -152,6 +156,7 @@ protected:
         painter.setFont(acFont(11, 700));
         painter.setPen(Qt::white);
         painter.drawText(rect(), Qt::AlignCenter, m_initials);
+        tk::PaintedTextProbe::report(painter, rect(), m_initials, m_initials, tk::PaintedTextProbe::Cut::notAsked);
     }
 
 private:
@@ -210,21 +215,6 @@ void GlobalBar::render(const GlobalBarInputs &inputs)
         lock->setToolTip(QStringLiteral("Books locked up to ") + formatDay(day));
     }
     static_cast<Avatar *>(m_avatar)->setName(inputs.userName);
-}
-
-std::optional<QString> GlobalBar::fiscalYearChip() const
-{
-    return m_yearChip->isVisibleTo(this) ? std::optional(static_cast<BarChip *>(m_yearChip)->text()) : std::nullopt;
-}
-
-std::optional<QString> GlobalBar::lockChip() const
-{
-    return m_lockChip->isVisibleTo(this) ? std::optional(static_cast<BarChip *>(m_lockChip)->text()) : std::nullopt;
-}
-
-QString GlobalBar::initials() const
-{
-    return static_cast<Avatar *>(m_avatar)->initials();
 }
 
 void GlobalBar::paintEvent(QPaintEvent *)

@@ -32,9 +32,6 @@ public:
     void render(const GlobalBarInputs &inputs);
 
     // What the chips and the avatar read now, for a test.
-    [[nodiscard]] std::optional<QString> fiscalYearChip() const;
-    [[nodiscard]] std::optional<QString> lockChip() const;
-    [[nodiscard]] QString initials() const;
     [[nodiscard]] QWidget *searchBox() const { return m_search; }
 
 protected:

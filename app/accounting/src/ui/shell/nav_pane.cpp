@@ -274,20 +274,6 @@ void NavPane::onGroupTapped(const QString &group, const std::vector<AcSection> &
         showAcContextMenu(this, header->mapToGlobal(QPoint(header->width() + 4, 0)), std::move(actions));
 }
 
-CollapseHint *NavPane::hint() const
-{
-    return m_hint;
-}
-
-NavItem *NavPane::itemOf(AcSection section) const
-{
-    for (NavItem *item : m_content->findChildren<NavItem *>()) {
-        if (item->property("acSection") == int(section))
-            return item;
-    }
-    return nullptr;
-}
-
 NavItem *NavPane::groupHeader(const QString &group) const
 {
     for (NavItem *item : m_content->findChildren<NavItem *>()) {

@@ -36,12 +36,10 @@ public:
 
     // The group whose sections are unfolded, if any.
     [[nodiscard]] const std::optional<QString> &openGroup() const { return m_open; }
-    // The row of a section shown now (none inside a folded group), the header of a group.
-    [[nodiscard]] NavItem *itemOf(AcSection section) const;
+    // The header of a group.
     [[nodiscard]] NavItem *groupHeader(const QString &group) const;
-    // The toggle of the pane as it is now; the hint on show, or null.
+    // The toggle of the pane as it is now.
     [[nodiscard]] RoleButton *toggle() const { return m_toggle; }
-    [[nodiscard]] CollapseHint *hint() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

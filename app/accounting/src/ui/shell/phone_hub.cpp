@@ -196,15 +196,6 @@ void PhoneHub::renderBadges()
         group->setBadges([this](AcSection section) { return acSectionBadge(m_ref, section); });
 }
 
-QWidget *PhoneHub::rowOf(AcSection section) const
-{
-    for (const PhoneSectionGroup *group : m_groups) {
-        if (QWidget *row = group->rowOf(section))
-            return row;
-    }
-    return nullptr;
-}
-
 void PhoneHub::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), AcColors::slate50());

@@ -37,7 +37,6 @@ public:
 
     // What the chips under the title say now; empty before the settings load.
     [[nodiscard]] std::vector<QString> chips() const { return m_chipTexts; }
-    [[nodiscard]] QWidget *rowOf(AcSection section) const;
     [[nodiscard]] const std::vector<PhoneSectionGroup *> &groups() const { return m_groups; }
 
 protected:

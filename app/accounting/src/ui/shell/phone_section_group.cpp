@@ -150,15 +150,4 @@ void PhoneSectionGroup::setBadges(const std::function<std::optional<QString>(AcS
         row->setBadge(badgeOf(row->section()));
 }
 
-PhoneSectionRow *PhoneSectionGroup::findRow(AcSection section) const
-{
-    const auto row = std::find_if(m_rows.begin(), m_rows.end(), [section](const PhoneSectionRow *each) { return each->section() == section; });
-    return row == m_rows.end() ? nullptr : *row;
-}
-
-QWidget *PhoneSectionGroup::rowOf(AcSection section) const
-{
-    return findRow(section);
-}
-
 } // namespace oz::accounting

@@ -33,11 +33,8 @@ public:
     PhoneSectionGroup(PhoneSectionGroupValue group, std::function<void(AcSection)> onOpen, QWidget *parent = nullptr);
 
     void setBadges(const std::function<std::optional<QString>(AcSection)> &badgeOf);
-    // The row of `section`, or nullptr when the group does not hold it.
-    [[nodiscard]] QWidget *rowOf(AcSection section) const;
 
 private:
-    [[nodiscard]] PhoneSectionRow *findRow(AcSection section) const;
 
     std::vector<PhoneSectionRow *> m_rows;
 };

@@ -3,6 +3,7 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "accounting/src/ui/shell/bar_texts.h"
 
 #include <toolkit/layout/elided_line.h>
 
@@ -49,13 +50,6 @@ void StatusBar::render(const std::optional<BookSettings> &settings)
 {
     m_settings = settings;
     update();
-}
-
-std::optional<StatusBarTexts> StatusBar::texts() const
-{
-    if (!m_settings)
-        return std::nullopt;
-    return statusBarTexts(*m_settings);
 }
 
 void StatusBar::paintEvent(QPaintEvent *)

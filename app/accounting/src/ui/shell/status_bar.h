@@ -3,7 +3,6 @@
 // financial year and tax filing, and at the right whether periods are locked. Empty while the
 // settings load; it never shows an error.
 #include "accounting/src/domain/book_settings.h"
-#include "accounting/src/ui/shell/bar_texts.h"
 
 #include <QWidget>
 
@@ -17,8 +16,6 @@ public:
     explicit StatusBar(QWidget *parent = nullptr);
 
     void render(const std::optional<BookSettings> &settings);
-    // What it says now; none while the settings load.
-    [[nodiscard]] std::optional<StatusBarTexts> texts() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

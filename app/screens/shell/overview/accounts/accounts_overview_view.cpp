@@ -114,7 +114,7 @@ QWidget *AccountsOverviewView::invoiceCard(std::vector<AccountsLine> lines, cons
                                            const char *emptyIcon) const
 {
     if (lines.empty())
-        return accountsListCard(new DashEmptyState(emptyTitle, emptyMessage, emptyIcon, std::nullopt, theme()), theme());
+        return accountsListCard(dashEmptyState(emptyTitle, emptyMessage, emptyIcon, std::nullopt, theme()), theme());
     return accountsListCard(new AccountsLineList(std::move(lines), kAccountsListInset, kInvoiceLineHeight, theme()), theme());
 }
 
@@ -139,9 +139,8 @@ QWidget *AccountsOverviewView::quotationsCard(const AccountsQuotations &quotatio
           .lines = lines(adminFirstLooks(quotations.pendingResponse, kQuotationRows, pendingLine))},
          {.gapBefore = 10, .caption = QStringLiteral("RECENTLY ACCEPTED"), .colour = colours::kSuccess, .captionGap = 6,
           .lines = lines(adminFirstLooks(quotations.recentlyAccepted, kQuotationRows, acceptedLine))}},
-        accountsListCard(new DashEmptyState(QStringLiteral("Nothing pending"), QStringLiteral("No quotations awaiting action"), dashIcons::kDocument,
-                                            std::nullopt, theme()),
-                         theme()),
+        // As high as the payments' empty card beside it.
+        overviewEmptyCard(QStringLiteral("Nothing pending"), QStringLiteral("No quotations awaiting action"), dashIcons::kDocument, theme()),
         theme());
     card->setObjectName(QStringLiteral("accountsQuotations"));
     return card;

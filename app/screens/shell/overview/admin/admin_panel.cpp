@@ -21,7 +21,7 @@ constexpr qreal kPanelGap = 10;
 } // namespace
 
 AdminPanel::AdminPanel(Empty empty, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_empty(new DashEmptyState(std::move(empty.title), std::move(empty.message), empty.icon, std::nullopt, theme, this)),
+    : QWidget(parent), m_empty(dashEmptyState(std::move(empty.title), std::move(empty.message), empty.icon, std::nullopt, theme, this)),
       m_theme(std::move(theme))
 {
     setObjectName(QStringLiteral("adminPanel"));

@@ -12,7 +12,7 @@
 
 namespace oz {
 
-class DashEmptyState;
+class EmptyState;
 
 class AdminPanel final : public QWidget
 {
@@ -55,7 +55,7 @@ public:
     [[nodiscard]] const Header &header() const { return m_header; }
     [[nodiscard]] int rowCount() const { return m_rows ? m_rows->count() : 0; }
     [[nodiscard]] bool showsEmptyState() const { return rowCount() == 0; }
-    [[nodiscard]] const DashEmptyState *emptyState() const { return m_empty; }
+    [[nodiscard]] const EmptyState *emptyState() const { return m_empty; }
     // A row's box in the panel at its present width.
     [[nodiscard]] QRectF rowRect(int row) const;
     // The tip of the row under `point`, empty where there is none.
@@ -76,7 +76,7 @@ private:
 
     Header m_header;
     std::unique_ptr<Rows> m_rows;
-    DashEmptyState *m_empty;
+    EmptyState *m_empty;
     ScreenTheme m_theme;
 };
 

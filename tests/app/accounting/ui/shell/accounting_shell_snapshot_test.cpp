@@ -17,6 +17,7 @@
 #include "accounting/src/ui/shell/accounting_module.h"
 #include "accounting/src/ui/shell/accounting_shell.h"
 #include "tests/app/accounting/ui/books_peer.h"
+#include "tests/app/accounting/ui/shell/shown_shell_parts.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -117,11 +118,11 @@ TEST_F(AccountingShellSnapshotTest, TheShellADialogAndAToastInBothLooks)
         ASSERT_TRUE(oz::test::waitUntil([module] { return module->findChild<AccountingShell *>() != nullptr; }, 5000));
         auto *shell = module->findChild<AccountingShell *>();
         goToSection(module->container().ref(), AcSection::sales, new DemoPage);
-        ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->sectionStack()->depth() == 2; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([shell] { return shownSectionStack(shell)->depth() == 2; }, 2000));
         ASSERT_TRUE(oz::test::waitForAnimationsToEnd(window));
         EXPECT_FALSE(oz::test::snapshot(&window, "accounting/shell_" + look).isEmpty());
 
-        tk::Future<bool> answer = confirmAc(shell->sectionStack()->currentPage(),
+        tk::Future<bool> answer = confirmAc(shownSectionStack(shell)->currentPage(),
                                             {.title = "Void invoice INV-0042?",
                                              .message = "The invoice stays in the books as void and its journal entry is reversed.",
                                              .confirmLabel = "Void invoice", .destructive = true});
@@ -130,7 +131,7 @@ TEST_F(AccountingShellSnapshotTest, TheShellADialogAndAToastInBothLooks)
         window.pop();
         oz::test::waitForFuture(answer);
 
-        oz::test::waitForTask(runGuarded(shell->sectionStack()->currentPage(), refusedWith("The books are locked up to 31/03/2025.")));
+        oz::test::waitForTask(runGuarded(shownSectionStack(shell)->currentPage(), refusedWith("The books are locked up to 31/03/2025.")));
         QCoreApplication::processEvents();
         EXPECT_FALSE(oz::test::snapshot(&window, "accounting/error_toast_" + look).isEmpty());
     }

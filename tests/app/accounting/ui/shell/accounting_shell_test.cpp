@@ -18,6 +18,7 @@
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/books_peer.h"
 #include "tests/app/accounting/ui/link_placeholders.h"
+#include "tests/app/accounting/ui/shell/shown_shell_parts.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/layout/painted_text_probe.h>
@@ -75,14 +76,14 @@ protected:
         navigator.push(page, QStringLiteral("/accounting"));
         navigator.resize(1280, 720);
         navigator.show();
-        EXPECT_TRUE(oz::test::waitUntil([shell] { return shell->statusBar()->texts().has_value(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([shell] { return !paintedTexts(shell->statusBar()).isEmpty(); }, 5000));
         return shell;
     }
 
     // The title of the section's root page, which must be on top.
     [[nodiscard]] static QString rootTitle(const AccountingShell &shell)
     {
-        const tk::Navigator *stack = shell.sectionStack();
+        const tk::Navigator *stack = shownSectionStack(&shell);
         return stack && stack->depth() == 1 ? placeholderTitleOf(stack->currentPage()) : QString();
     }
 
@@ -98,7 +99,7 @@ TEST_F(AccountingShellTest, ASectionOpensOnItsRootAndAPageGoesOnTopOfIt)
 {
     AccountingShell *shell = open();
     EXPECT_EQ(section(), AcSection::dashboard);
-    EXPECT_TRUE(qobject_cast<const DashboardScreen *>(shell->sectionStack()->currentPage())) << "the dashboard is the first root";
+    EXPECT_TRUE(qobject_cast<const DashboardScreen *>(shownSectionStack(shell)->currentPage())) << "the dashboard is the first root";
 
     goToSection(container.ref(), AcSection::purchases);
     EXPECT_EQ(rootTitle(*shell), "Purchases");
@@ -106,11 +107,11 @@ TEST_F(AccountingShellTest, ASectionOpensOnItsRootAndAPageGoesOnTopOfIt)
     goToSection(container.ref(), AcSection::sales, invoice);
     EXPECT_EQ(section(), AcSection::sales);
     EXPECT_EQ(rootTitle(*shell), "Sales") << "the purchases stack went with its section";
-    ASSERT_TRUE(oz::test::waitUntil([&] { return shell->sectionStack()->depth() == 2; }, 2000));
-    EXPECT_EQ(shell->sectionStack()->currentPage(), invoice);
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shownSectionStack(shell)->depth() == 2; }, 2000));
+    EXPECT_EQ(shownSectionStack(shell)->currentPage(), invoice);
 
-    shell->sectionStack()->pop();
-    EXPECT_EQ(placeholderTitleOf(shell->sectionStack()->currentPage()), "Sales");
+    shownSectionStack(shell)->pop();
+    EXPECT_EQ(placeholderTitleOf(shownSectionStack(shell)->currentPage()), "Sales");
 }
 
 TEST_F(AccountingShellTest, APageForASectionLeftBeforeItsTurnIsDropped)
@@ -121,7 +122,7 @@ TEST_F(AccountingShellTest, APageForASectionLeftBeforeItsTurnIsDropped)
     goToSection(container.ref(), AcSection::quotes);
     oz::test::runUntilIdle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(shell->sectionStack()->depth(), 1);
+    EXPECT_EQ(shownSectionStack(shell)->depth(), 1);
     EXPECT_TRUE(invoice.isNull());
 }
 
@@ -133,10 +134,10 @@ TEST_F(AccountingShellTest, AScanHandedOverInBankingOpensTheBillOnPurchases)
     scan.issueDate = QDate(2025, 6, 1);
     container.notifier(pendingScanProvider).set(scan);
     EXPECT_EQ(section(), AcSection::purchases);
-    ASSERT_EQ(shell->sectionStack()->depth(), 2);
-    EXPECT_TRUE(qobject_cast<DocumentEditorScreen *>(shell->sectionStack()->currentPage())) << "the scanned bill's editor";
+    ASSERT_EQ(shownSectionStack(shell)->depth(), 2);
+    EXPECT_TRUE(qobject_cast<DocumentEditorScreen *>(shownSectionStack(shell)->currentPage())) << "the scanned bill's editor";
     EXPECT_EQ(container.read(pendingScanProvider), std::nullopt) << "cleared once the bill is open";
-    shell->sectionStack()->pop();
+    shownSectionStack(shell)->pop();
     EXPECT_EQ(rootTitle(*shell), "Purchases");
 }
 
@@ -147,7 +148,7 @@ TEST_F(AccountingShellTest, AScanWaitingWhenTheShellOpensIsOpenedOnItsFirstTurn)
     container.notifier(pendingScanProvider).set(scan);
     AccountingShell *shell = open();
     ASSERT_TRUE(oz::test::waitUntil([&] { return !container.read(pendingScanProvider).has_value(); }, 2000));
-    EXPECT_TRUE(qobject_cast<DocumentEditorScreen *>(shell->sectionStack()->currentPage())) << "the scanned bill's editor";
+    EXPECT_TRUE(qobject_cast<DocumentEditorScreen *>(shownSectionStack(shell)->currentPage())) << "the scanned bill's editor";
 }
 
 TEST_F(AccountingShellTest, AtPhoneWidthAScanOpensOnThePhoneStackAbovePurchases)
@@ -170,16 +171,14 @@ TEST_F(AccountingShellTest, AtPhoneWidthAScanOpensOnThePhoneStackAbovePurchases)
 TEST_F(AccountingShellTest, TheBarsSayWhatTheSettingsHold)
 {
     AccountingShell *shell = open();
-    const std::optional<StatusBarTexts> texts = shell->statusBar()->texts();
-    ASSERT_TRUE(texts);
-    EXPECT_EQ(texts->books, "Local books");
-    EXPECT_EQ(texts->currency, "Base currency AED");
-    EXPECT_EQ(texts->tax, "VAT · United Arab Emirates · quarterly returns");
-    EXPECT_EQ(texts->lock, "Locked to 31/03/2025");
-    EXPECT_EQ(texts->financialYear, "Financial year " + formatSpan(booksOfAcme().currentFiscalYear()));
-    EXPECT_EQ(shell->globalBar()->fiscalYearChip(), fiscalYearLabel(booksOfAcme().currentFiscalYear()));
-    EXPECT_EQ(shell->globalBar()->lockChip(), "Locked 31/03/2025");
-    EXPECT_EQ(shell->globalBar()->initials(), "DR");
+    EXPECT_EQ(paintedTexts(shell->statusBar()),
+              (QStringList{"Local books", "Base currency AED", "Financial year " + formatSpan(booksOfAcme().currentFiscalYear()),
+                           "VAT · United Arab Emirates · quarterly returns", "Locked to 31/03/2025"}));
+    GlobalBar *bar = shell->globalBar();
+    EXPECT_EQ(paintedTexts(bar->findChild<QWidget *>(QStringLiteral("acFiscalYearChip"))),
+              QStringList{fiscalYearLabel(booksOfAcme().currentFiscalYear())});
+    EXPECT_EQ(paintedTexts(bar->findChild<QWidget *>(QStringLiteral("acLockChip"))), QStringList{"Locked 31/03/2025"});
+    EXPECT_EQ(paintedTexts(bar->findChild<QWidget *>(QStringLiteral("acAvatar"))), QStringList{"DR"});
 }
 
 TEST_F(AccountingShellTest, ANewDayFormatRedrawsADateAlreadyShown)
@@ -187,7 +186,7 @@ TEST_F(AccountingShellTest, ANewDayFormatRedrawsADateAlreadyShown)
     AccountingShell *shell = open();
     auto *due = new QLabel;
     keepDayFormatted(due, [due] { due->setText(formatDay(QDate(2025, 3, 31))); });
-    shell->sectionStack()->push(due, QStringLiteral("due"));
+    shownSectionStack(shell)->push(due, QStringLiteral("due"));
     ASSERT_EQ(due->text(), "31/03/2025");
     ASSERT_TRUE(oz::test::waitUntil([&] { return books.connections() == 1; }, 5000));
 
@@ -196,7 +195,7 @@ TEST_F(AccountingShellTest, ANewDayFormatRedrawsADateAlreadyShown)
     books.answer(QStringLiteral("settings.load"), settingsResult(iso));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("settings")}));
     EXPECT_TRUE(oz::test::waitUntil([&] { return due->text() == "2025-03-31"; }, 5000));
-    EXPECT_EQ(shell->statusBar()->texts()->lock, "Locked to 2025-03-31");
+    EXPECT_TRUE(paintedTexts(shell->statusBar()).contains("Locked to 2025-03-31"));
     setCurrentDayFormat(DayFormat::dmy);
 }
 

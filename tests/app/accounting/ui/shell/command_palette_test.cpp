@@ -4,6 +4,7 @@
 #include "accounting/src/ui/screens/contacts/contact_detail_screen.h"
 #include "accounting/src/ui/shell/global_bar.h"
 #include "tests/app/accounting/ui/shell/shell_fixture.h"
+#include "tests/app/accounting/ui/shell/shown_shell_parts.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -107,14 +108,14 @@ TEST_F(CommandPaletteTest, AClickOnAContactOpensItsPageOnTheContactsList)
     ASSERT_EQ(palette->results()->rows().size(), 1u);
     QTest::mouseClick(palette->results()->viewport(), Qt::LeftButton, {}, palette->results()->rowRect(0).center());
     ASSERT_TRUE(closed());
-    ASSERT_TRUE(oz::test::waitUntil([&] { return section() == AcSection::contacts && shell->sectionStack()->depth() == 2; }, 2000));
-    EXPECT_TRUE(qobject_cast<ContactDetailScreen *>(shell->sectionStack()->currentPage()));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return section() == AcSection::contacts && shownSectionStack(shell)->depth() == 2; }, 2000));
+    EXPECT_TRUE(qobject_cast<ContactDetailScreen *>(shownSectionStack(shell)->currentPage()));
 }
 
 TEST_F(CommandPaletteTest, ControlKOpensItAnywhereOnTheDesktopAndNotAtPhoneWidth)
 {
     AccountingShell *shell = open();
-    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->statusBar()->texts().has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return !paintedTexts(shell->statusBar()).isEmpty(); }, 5000));
     navigator.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&navigator));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
@@ -142,7 +143,7 @@ TEST_F(CommandPaletteTest, PicturesOfResultsNoMatchesAndTheNewMenu)
         const QString look = dark ? QStringLiteral("dark") : QStringLiteral("light");
         oz::test::PlatformLookScope scope(dark);
         AccountingShell *shell = open();
-        ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->statusBar()->texts().has_value(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([shell] { return !paintedTexts(shell->statusBar()).isEmpty(); }, 5000));
         CommandPalette *palette = openPalette(shell);
         ASSERT_TRUE(palette);
         type(palette, QStringLiteral("gul"));

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "accounting/src/ui/shell/global_bar.h"
 #include "tests/app/accounting/ui/shell/shell_fixture.h"
+#include "tests/app/accounting/ui/shell/shown_shell_parts.h"
 #include "tests/support/wait_for.h"
 
 #include <QLabel>
@@ -79,11 +80,11 @@ TEST_F(CreateMenuTest, ASalesInvoiceChosenInBankingOpensOnTheSalesListAndBackRet
     goToSection(container.ref(), AcSection::banking);
     choose(shell, QStringLiteral("Sales invoice"));
     EXPECT_EQ(section(), AcSection::sales);
-    ASSERT_TRUE(oz::test::waitUntil([&] { return shell->sectionStack()->depth() == 2; }, 2000));
-    auto *editor = qobject_cast<DocumentEditorScreen *>(shell->sectionStack()->currentPage());
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shownSectionStack(shell)->depth() == 2; }, 2000));
+    auto *editor = qobject_cast<DocumentEditorScreen *>(shownSectionStack(shell)->currentPage());
     ASSERT_TRUE(editor);
-    shell->sectionStack()->pop();
-    EXPECT_TRUE(oz::test::waitUntil([&] { return qobject_cast<DocumentsScreen *>(shell->sectionStack()->currentPage()) != nullptr; }, 2000));
+    shownSectionStack(shell)->pop();
+    EXPECT_TRUE(oz::test::waitUntil([&] { return qobject_cast<DocumentsScreen *>(shownSectionStack(shell)->currentPage()) != nullptr; }, 2000));
 }
 
 TEST_F(CreateMenuTest, ACancelledScanLeavesTheSectionAsItWas)
@@ -94,7 +95,7 @@ TEST_F(CreateMenuTest, ACancelledScanLeavesTheSectionAsItWas)
     ASSERT_TRUE(oz::test::waitUntil([&] { return !host.fileDialogs().empty(); }, 2000));
     oz::test::runUntilIdle();
     EXPECT_EQ(section(), AcSection::banking);
-    EXPECT_EQ(shell->sectionStack()->depth(), 1);
+    EXPECT_EQ(shownSectionStack(shell)->depth(), 1);
     EXPECT_EQ(books.sent(QStringLiteral("scan-bill")), 0);
 }
 
@@ -106,7 +107,7 @@ TEST_F(CreateMenuTest, ACustomerOpensTheContactDialogOverThePageAndTheSectionSta
     ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.findChild<ModalShell *>() != nullptr; }, 2000));
     EXPECT_EQ(navigator.findChild<ModalShell *>()->title(), "New customer");
     EXPECT_EQ(section(), AcSection::quotes);
-    EXPECT_EQ(shell->sectionStack()->depth(), 1);
+    EXPECT_EQ(shownSectionStack(shell)->depth(), 1);
 }
 
 } // namespace

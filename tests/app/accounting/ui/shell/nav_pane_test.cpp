@@ -33,6 +33,25 @@ namespace oz::accounting {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The pane's row of `section` as it stands now; none while its group is folded.
+NavItem *itemOf(const NavPane *pane, AcSection section)
+{
+    const auto *content = pane->findChild<QWidget *>(QStringLiteral("acNavContent"));
+    for (NavItem *item : content ? content->findChildren<NavItem *>() : QList<NavItem *>())
+        if (item->property("acSection") == int(section))
+            return item;
+    return nullptr;
+}
+
+// The collapse hint on show above the pane's window, or none.
+CollapseHint *shownHint(const NavPane *pane)
+{
+    for (CollapseHint *hint : pane->window()->findChildren<CollapseHint *>(QStringLiteral("acCollapseHint")))
+        if (hint->isVisible())
+            return hint;
+    return nullptr;
+}
 using test::BooksPeer;
 
 const QString kSalesGroup = QStringLiteral("Sales & purchasing");
@@ -154,14 +173,14 @@ TEST_F(NavPaneTest, CountersShowOnFoldedGroupsAndOnTheirSections)
     open();
     ASSERT_TRUE(oz::test::waitUntil([&] { return headerBadge(kSalesGroup) == "1" && headerBadge(kReportsGroup) == "2"; }, 5000))
         << headerBadge(kSalesGroup).value_or("none").toStdString();
-    EXPECT_EQ(pane->itemOf(AcSection::sales), nullptr) << "folded";
+    EXPECT_EQ(itemOf(pane, AcSection::sales), nullptr) << "folded";
     EXPECT_EQ(headerBadge(kLedgerGroup), std::nullopt);
 
     clickGroup(kSalesGroup);
     EXPECT_EQ(headerBadge(kSalesGroup), std::nullopt) << "no counter while unfolded";
-    ASSERT_NE(pane->itemOf(AcSection::sales), nullptr);
-    EXPECT_EQ(pane->itemOf(AcSection::sales)->look().badge, "1");
-    EXPECT_EQ(pane->itemOf(AcSection::quotes)->look().badge, std::nullopt);
+    ASSERT_NE(itemOf(pane, AcSection::sales), nullptr);
+    EXPECT_EQ(itemOf(pane, AcSection::sales)->look().badge, "1");
+    EXPECT_EQ(itemOf(pane, AcSection::quotes)->look().badge, std::nullopt);
     EXPECT_EQ(acSectionBadge(container.ref(), AcSection::tax), "2");
 }
 
@@ -179,10 +198,10 @@ TEST_F(NavPaneTest, OneGroupIsUnfoldedAtATime)
     EXPECT_EQ(pane->openGroup(), std::nullopt);
 
     clickGroup(kSalesGroup);
-    QTest::mouseClick(pane->itemOf(AcSection::purchases), Qt::LeftButton);
+    QTest::mouseClick(itemOf(pane, AcSection::purchases), Qt::LeftButton);
     EXPECT_EQ(container.read(sectionProvider), AcSection::purchases);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(pane->itemOf(AcSection::purchases)->look().selected);
+    EXPECT_TRUE(itemOf(pane, AcSection::purchases)->look().selected);
 }
 
 TEST_F(NavPaneTest, CollapsedAGroupOpensItsSectionsBesideIt)
@@ -225,7 +244,7 @@ TEST_F(NavPaneTest, PicturesOfThePaneExpandedCollapsedWithItsPopOutAndWithTheHin
         container.notifier(navCollapsedProvider).set(false);
         container.notifier(sectionProvider).set(AcSection::sales);
         ASSERT_TRUE(oz::test::waitUntil([&] { return pane->width() == kNavPaneWidth && headerBadge(kReportsGroup) == "2"; }, 5000));
-        QTest::mouseMove(pane->itemOf(AcSection::quotes));
+        QTest::mouseMove(itemOf(pane, AcSection::quotes));
         QCoreApplication::processEvents();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/nav_pane_expanded_" + suffix).isEmpty());
 
@@ -251,36 +270,35 @@ TEST_F(NavPaneTest, TheHintRisesOnlyOnAnExpandedPaneAndNotNowEndsItForGood)
     container.notifier(navCollapsedProvider).set(true);
     suggestCollapsingSidebar(container.ref());
     EXPECT_FALSE(container.read(collapseHintProvider)) << "none while collapsed";
-    EXPECT_EQ(pane->hint(), nullptr);
+    EXPECT_EQ(shownHint(pane), nullptr);
 
     container.notifier(navCollapsedProvider).set(false);
     suggestCollapsingSidebar(container.ref());
-    ASSERT_NE(pane->hint(), nullptr);
+    ASSERT_NE(shownHint(pane), nullptr);
     EXPECT_TRUE(pane->toggle()->look().frame.isValid()) << "the toggle glows, framed";
     clock.advance(9s);
-    EXPECT_NE(pane->hint(), nullptr);
+    EXPECT_NE(shownHint(pane), nullptr);
     clock.advance(1s);
-    EXPECT_EQ(pane->hint(), nullptr);
+    EXPECT_EQ(shownHint(pane), nullptr);
     EXPECT_FALSE(container.read(collapseHintProvider));
 
     suggestCollapsingSidebar(container.ref());
     withdrawCollapseSuggestion(container.ref());
-    EXPECT_NE(pane->hint(), nullptr) << "withdrawn on the next turn";
+    EXPECT_NE(shownHint(pane), nullptr) << "withdrawn on the next turn";
     oz::test::runUntilIdle();
-    EXPECT_EQ(pane->hint(), nullptr);
+    EXPECT_EQ(shownHint(pane), nullptr);
 
     suggestCollapsingSidebar(container.ref());
-    ASSERT_NE(pane->hint(), nullptr);
-    QTest::mouseClick(pane->hint()->collapseButton(), Qt::LeftButton);
+    ASSERT_NE(shownHint(pane), nullptr);
+    QTest::mouseClick(shownHint(pane)->collapseButton(), Qt::LeftButton);
     EXPECT_TRUE(container.read(navCollapsedProvider));
-    EXPECT_EQ(pane->hint(), nullptr);
+    EXPECT_EQ(shownHint(pane), nullptr);
     container.notifier(navCollapsedProvider).set(false);
 
     suggestCollapsingSidebar(container.ref());
-    ASSERT_NE(pane->hint(), nullptr);
-    QTest::mouseClick(pane->hint()->notNowButton(), Qt::LeftButton);
-    EXPECT_EQ(pane->hint(), nullptr);
-    EXPECT_TRUE(hintDismissed());
+    ASSERT_NE(shownHint(pane), nullptr);
+    QTest::mouseClick(shownHint(pane)->notNowButton(), Qt::LeftButton);
+    EXPECT_EQ(shownHint(pane), nullptr);
     suggestCollapsingSidebar(container.ref());
     EXPECT_FALSE(container.read(collapseHintProvider));
 }

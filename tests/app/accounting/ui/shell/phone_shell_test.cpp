@@ -15,6 +15,7 @@
 #include "accounting/src/ui/shell/phone_section_group.h"
 #include "components/haptics.h"
 #include "tests/app/accounting/ui/shell/shell_fixture.h"
+#include "tests/app/accounting/ui/shell/shown_shell_parts.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -44,8 +45,8 @@ protected:
         AccountingShell *opened = open(390);
         if (shell)
             *shell = opened;
-        EXPECT_TRUE(oz::test::waitUntil([opened] { return opened->phoneShell() && !opened->phoneShell()->hub()->chips().empty(); }, 5000));
-        return opened->phoneShell();
+        EXPECT_TRUE(oz::test::waitUntil([opened] { return shownPhoneShell(opened) && !shownPhoneShell(opened)->hub()->chips().empty(); }, 5000));
+        return shownPhoneShell(opened);
     }
 
     [[nodiscard]] static QString labelOf(const QWidget *page) { return acSectionScopeOf(page).value_or(QString()); }
@@ -54,15 +55,15 @@ protected:
 TEST_F(PhoneShellTest, SevenHundredWideShowsTheHubAndOneMoreTheDesktopFrame)
 {
     AccountingShell *shell = open(700);
-    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->phoneShell() != nullptr && shell->phoneShell()->isVisible(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shownPhoneShell(shell) != nullptr && shownPhoneShell(shell)->isVisible(); }, 2000));
     EXPECT_TRUE(phoneShellActive());
-    EXPECT_EQ(shell->sectionStack(), nullptr);
+    EXPECT_EQ(shownSectionStack(shell), nullptr);
     navigator.resize(701, 720);
     QCoreApplication::processEvents();
-    EXPECT_EQ(shell->phoneShell(), nullptr);
+    EXPECT_EQ(shownPhoneShell(shell), nullptr);
     EXPECT_FALSE(phoneShellActive()) << "section changes go to the desktop stacks again";
-    ASSERT_TRUE(shell->sectionStack());
-    EXPECT_TRUE(shell->sectionStack()->isVisible());
+    ASSERT_TRUE(shownSectionStack(shell));
+    EXPECT_TRUE(shownSectionStack(shell)->isVisible());
 }
 
 TEST_F(PhoneShellTest, GoingToASectionFromTwoPagesDeepStartsAgainFromTheHub)
@@ -90,8 +91,8 @@ TEST_F(PhoneShellTest, BeforeTheSettingsLoadOnlyTheTitleShows)
 {
     books.hold(QStringLiteral("settings.load"));
     AccountingShell *shell = open(390);
-    ASSERT_TRUE(shell->phoneShell());
-    const PhoneHub *hub = shell->phoneShell()->hub();
+    ASSERT_TRUE(shownPhoneShell(shell));
+    const PhoneHub *hub = shownPhoneShell(shell)->hub();
     oz::test::runUntilIdle();
     EXPECT_TRUE(hub->chips().empty());
     EXPECT_TRUE(shownCompany(hub).isEmpty());
@@ -129,7 +130,12 @@ TEST_F(PhoneShellTest, ATappedSectionOpensOnTheHubWithAClick)
 {
     AcPhoneShell *phone = openPhone();
     Haptics::clearRecord();
-    QTest::mouseClick(phone->hub()->rowOf(AcSection::quotes), Qt::LeftButton);
+    QWidget *quotes = nullptr;
+    for (QWidget *row : phone->hub()->findChildren<QWidget *>(QStringLiteral("acPhoneSectionRow")))
+        if (row->accessibleName() == "Quotes")
+            quotes = row;
+    ASSERT_NE(quotes, nullptr);
+    QTest::mouseClick(quotes, Qt::LeftButton);
     EXPECT_EQ(Haptics::recorded(), std::vector<HapticKind>{HapticKind::selectionClick});
     EXPECT_EQ(section(), AcSection::quotes);
     EXPECT_EQ(phone->stack()->depth(), 2);

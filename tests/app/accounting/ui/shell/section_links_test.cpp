@@ -3,6 +3,7 @@
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/link_placeholders.h"
 #include "tests/app/accounting/ui/shell/shell_fixture.h"
+#include "tests/app/accounting/ui/shell/shown_shell_parts.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/navigator.h>
@@ -20,7 +21,7 @@ class SectionLinksTest : public ShellFixture
 {
 protected:
     // Pages on both stacks: the module's sections and the application's, where dialogs go.
-    [[nodiscard]] int pagesShown(const AccountingShell *shell) const { return shell->sectionStack()->depth() + navigator.depth(); }
+    [[nodiscard]] int pagesShown(const AccountingShell *shell) const { return shownSectionStack(shell)->depth() + navigator.depth(); }
     [[nodiscard]] qsizetype placeholders() const { return navigator.findChildren<ScreenPlaceholder *>().size(); }
 
     // Opening through the link puts one page of its own on top, never a placeholder.
@@ -38,8 +39,8 @@ protected:
 TEST_F(SectionLinksTest, EveryLinkOpensItsOwnPageInTheModule)
 {
     AccountingShell *shell = open();
-    ASSERT_TRUE(oz::test::waitUntil([&] { return shell->sectionStack()->currentPage() != nullptr; }, 5000));
-    QWidget *view = shell->sectionStack()->currentPage();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shownSectionStack(shell)->currentPage() != nullptr; }, 5000));
+    QWidget *view = shownSectionStack(shell)->currentPage();
 
     const AcLink kinds[] = {AcLink::contact, AcLink::document, AcLink::journalEntry, AcLink::accountLedger,
                             AcLink::project, AcLink::purchaseOrder, AcLink::quote, AcLink::product};

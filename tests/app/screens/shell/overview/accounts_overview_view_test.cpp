@@ -72,8 +72,8 @@ TEST(AccountsOverviewView, OverdueFiguresPillAndRows)
         const AccountsLineList *lines = accountsLines(view, "accountsOverdue");
         if (c.rows == 0) {
             EXPECT_FALSE(lines);
-            ASSERT_TRUE(card->findChild<DashEmptyState *>());
-            EXPECT_EQ(card->findChild<DashEmptyState *>()->title(), "Nothing overdue");
+            ASSERT_TRUE(card->findChild<EmptyState *>());
+            EXPECT_EQ(card->findChild<EmptyState *>()->title(), "Nothing overdue");
         } else {
             ASSERT_TRUE(lines);
             EXPECT_EQ(lines->lines().size(), std::size_t(c.rows));
@@ -141,7 +141,7 @@ TEST(AccountsStatusBars, BarsAgainstTheLargestCount)
     layOutView(view);
     EXPECT_FALSE(view.findChild<AccountsStatusBars *>());
     bool noInvoices = false;
-    for (const DashEmptyState *empty : view.findChildren<DashEmptyState *>())
+    for (const EmptyState *empty : view.findChildren<EmptyState *>())
         noInvoices |= empty->title() == "No invoices yet";
     EXPECT_TRUE(noInvoices);
 }
@@ -162,8 +162,8 @@ TEST(AccountsOverviewView, QuotationsPendingAndAccepted)
     layOutView(view);
     auto *card = view.findChild<QWidget *>(QStringLiteral("accountsQuotations"));
     ASSERT_TRUE(card);
-    ASSERT_TRUE(card->findChild<DashEmptyState *>());
-    EXPECT_EQ(card->findChild<DashEmptyState *>()->title(), "Nothing pending");
+    ASSERT_TRUE(card->findChild<EmptyState *>());
+    EXPECT_EQ(card->findChild<EmptyState *>()->title(), "Nothing pending");
 
     for (int i = 0; i < 6; ++i)
         overview.quotations.recentlyAccepted.push_back({.id = QString::number(i), .number = "Q", .clientName = "Dune", .total = 10});

@@ -14,9 +14,9 @@
 namespace oz::test {
 namespace {
 
-const DashEmptyState *designEmptyState(const QWidget &inside, const QString &title)
+const EmptyState *designEmptyState(const QWidget &inside, const QString &title)
 {
-    for (const DashEmptyState *empty : inside.findChildren<DashEmptyState *>())
+    for (const EmptyState *empty : inside.findChildren<EmptyState *>())
         if (empty->title() == title)
             return empty;
     return nullptr;
@@ -60,7 +60,7 @@ TEST(DesignOverviewView, TheQueueUnderItsRevisions)
             ASSERT_TRUE(list);
             EXPECT_EQ(list->y(), revision->geometry().bottom() + 1 + 12) << "the queue 12 points under the revision card";
         }
-        const DashEmptyState *empty = c.emptyTitle ? designEmptyState(view, c.emptyTitle) : nullptr;
+        const EmptyState *empty = c.emptyTitle ? designEmptyState(view, c.emptyTitle) : nullptr;
         EXPECT_EQ(empty != nullptr, c.emptyTitle != nullptr);
     }
 }

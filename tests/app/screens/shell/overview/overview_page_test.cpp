@@ -73,7 +73,7 @@ TEST_F(OverviewPageTest, ARoleWithoutItsSectionHasNoDashboard)
     EXPECT_EQ(page->shown(), OverviewPage::Shown::loading);
     EXPECT_TRUE(page->findChild<OverviewLoading *>());
     ASSERT_TRUE(settles(*page, OverviewPage::Shown::content));
-    const auto *empty = page->findChild<DashEmptyState *>();
+    const auto *empty = page->findChild<EmptyState *>();
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->title(), "No dashboard configured");
     EXPECT_EQ(empty->message(), "This role doesn't have an overview set up yet");

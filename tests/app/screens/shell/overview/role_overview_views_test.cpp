@@ -46,7 +46,7 @@ TEST(MinimalOverviewView, TasksUnreadAndProjects)
     EXPECT_EQ(more->text(), "+ 2 more");
     EXPECT_EQ(roleTile(view, "Unread messages")->value(), "0");
     EXPECT_FALSE(roleTile(view, "Unread messages")->alert()) << "threads whose counts sum to 0";
-    EXPECT_EQ(view.findChild<DashEmptyState *>(QString(), Qt::FindChildrenRecursively) != nullptr, true) << "no projects: the empty card";
+    EXPECT_EQ(view.findChild<EmptyState *>(QString(), Qt::FindChildrenRecursively) != nullptr, true) << "no projects: the empty card";
 
     overview.unreadThreadTasks[0].unreadCount = 1;
     overview.unreadThreadTasks[1].unreadCount = 2;
@@ -135,7 +135,7 @@ TEST(ProductionOverviewView, LogisticsAndAttentionLists)
     EXPECT_EQ(roleCaption(*logistics, "DELIVERY")->y(), 10) << "the first caption under the card's margin";
     auto *attention = view.findChild<QWidget *>(QStringLiteral("productionAttention"));
     ASSERT_TRUE(attention);
-    const auto *onSchedule = attention->findChild<DashEmptyState *>();
+    const auto *onSchedule = attention->findChild<EmptyState *>();
     ASSERT_TRUE(onSchedule);
     EXPECT_EQ(onSchedule->title(), "On schedule");
 

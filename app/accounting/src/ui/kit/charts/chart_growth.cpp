@@ -10,6 +10,7 @@ namespace oz::accounting {
 ChartGrowth::ChartGrowth(QWidget *chart, std::chrono::milliseconds duration, std::function<void()> onFrame)
     : QObject(chart), m_animation(new QVariantAnimation(this)), m_onFrame(std::move(onFrame))
 {
+    m_animation->setObjectName(QStringLiteral("chartGrowth"));
     m_animation->setDuration(int(duration.count()));
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
@@ -21,30 +22,12 @@ ChartGrowth::ChartGrowth(QWidget *chart, std::chrono::milliseconds duration, std
     chart->installEventFilter(this);
 }
 
-bool ChartGrowth::isRunning() const { return m_animation->state() == QAbstractAnimation::Running; }
-
-void ChartGrowth::follow(std::size_t signature)
-{
-    if (m_signature == signature)
-        return;
-    m_signature = signature;
-    if (m_shown)
-        restart();
-}
-
-void ChartGrowth::restart()
-{
-    m_animation->stop();
-    m_progress = 0;
-    m_animation->start();
-    m_onFrame();
-}
-
 bool ChartGrowth::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && !m_shown) {
         m_shown = true;
-        restart();
+        m_animation->start();
+        m_onFrame();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -4,21 +4,12 @@
 #include "accounting/src/ui/kit/charts/chart_growth.h"
 #include "accounting/src/ui/kit/charts/column_index.h"
 
-#include <QHashFunctions>
 #include <QMouseEvent>
 
 namespace oz::accounting {
 
 namespace {
 constexpr qreal kComparisonChartLeft = 56;
-}
-
-std::size_t comparisonSignature(const std::vector<ComparisonPoint> &points)
-{
-    std::size_t seed = 0;
-    for (const ComparisonPoint &point : points)
-        seed = qHashMulti(seed, point.label, point.sales, point.costOfSales, point.otherExpenses);
-    return seed;
 }
 
 ComparisonChart::ComparisonChart(std::vector<ComparisonPoint> points, Money money, int selected,
@@ -29,30 +20,8 @@ ComparisonChart::ComparisonChart(std::vector<ComparisonPoint> points, Money mone
 {
     setObjectName(QStringLiteral("comparisonChart"));
     setCursor(Qt::PointingHandCursor);
-    m_growth->follow(comparisonSignature(*m_points));
     refresh();
 }
-
-void ComparisonChart::setPoints(std::vector<ComparisonPoint> points)
-{
-    m_points = charts::keptOrNew(m_points, std::move(points));
-    m_growth->follow(comparisonSignature(*m_points));
-    refresh();
-}
-
-void ComparisonChart::setSelected(int selected)
-{
-    m_selected = selected;
-    refresh();
-}
-
-void ComparisonChart::setMoney(Money money)
-{
-    m_money = std::move(money);
-    refresh();
-}
-
-qreal ComparisonChart::progress() const { return m_growth->progress(); }
 
 qreal ComparisonChart::columnWidth() const { return charts::columnWidth(width() - kComparisonChartLeft, itemCount()); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The reports' comparison of sales, cost of sales, other expenses and net by period, growing
-// into place over 750 ms whenever its figures change. A click on a column reports that column;
-// the owner shows it selected by passing it back with setSelected.
+// into place over 750 ms when first shown. A click on a column reports that column; the owner
+// builds its page again with that column selected.
 #include "accounting/src/ui/kit/charts/comparison_painter.h"
 #include "accounting/src/ui/kit/charts/hover_chart.h"
 
@@ -19,12 +19,6 @@ public:
     ComparisonChart(std::vector<ComparisonPoint> points, Money money, int selected,
                     std::function<void(int)> onSelect, QWidget *parent = nullptr);
 
-    void setPoints(std::vector<ComparisonPoint> points);
-    void setSelected(int selected);
-    void setMoney(Money money);
-
-    [[nodiscard]] qreal progress() const;
-    [[nodiscard]] const ChartGrowth &growth() const { return *m_growth; }
 
 protected:
     [[nodiscard]] int itemCount() const override { return int(m_points->size()); }
@@ -45,8 +39,5 @@ private:
     ChartGrowth *m_growth;
     std::optional<charts::ComparisonPainter> m_painter;
 };
-
-// What restarts the comparison chart's growth: each point's label and figures, in order.
-[[nodiscard]] std::size_t comparisonSignature(const std::vector<ComparisonPoint> &points);
 
 } // namespace oz::accounting

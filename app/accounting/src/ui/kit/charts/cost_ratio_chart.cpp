@@ -4,7 +4,6 @@
 #include "accounting/src/ui/kit/charts/chart_growth.h"
 #include "accounting/src/ui/kit/charts/column_index.h"
 
-#include <QHashFunctions>
 
 namespace oz::accounting {
 
@@ -13,49 +12,15 @@ namespace {
 constexpr qreal kCostRatioLeft = 56;
 constexpr qreal kCostRatioRightBand = 76;
 
-// A missing ratio hashes apart from every present one.
-std::size_t costRatioHash(const std::optional<qint64> &ratio) { return ratio ? qHashMulti(1, *ratio) : 0; }
-
 } // namespace
-
-std::size_t ratioSignature(const std::vector<RatioPoint> &points, qint64 per)
-{
-    std::size_t seed = qHash(per);
-    for (const RatioPoint &point : points)
-        seed = qHashMulti(seed, point.label, costRatioHash(point.costPerSales), costRatioHash(point.otherPerSales));
-    return seed;
-}
 
 CostRatioChart::CostRatioChart(std::vector<RatioPoint> points, qint64 per, qint64 average, Money money, QWidget *parent)
     : HoverChart(parent), m_points(charts::keptOrNew({}, std::move(points))), m_per(per), m_average(average),
       m_money(std::move(money)), m_growth(new ChartGrowth(this, std::chrono::milliseconds(750), [this] { refresh(); }))
 {
     setObjectName(QStringLiteral("costRatioChart"));
-    m_growth->follow(ratioSignature(*m_points, m_per));
     refresh();
 }
-
-void CostRatioChart::setPoints(std::vector<RatioPoint> points, qint64 per)
-{
-    m_points = charts::keptOrNew(m_points, std::move(points));
-    m_per = per;
-    m_growth->follow(ratioSignature(*m_points, m_per));
-    refresh();
-}
-
-void CostRatioChart::setAverage(qint64 average)
-{
-    m_average = average;
-    refresh();
-}
-
-void CostRatioChart::setMoney(Money money)
-{
-    m_money = std::move(money);
-    refresh();
-}
-
-qreal CostRatioChart::progress() const { return m_growth->progress(); }
 
 qreal CostRatioChart::columnWidth() const
 {

@@ -1,7 +1,6 @@
 #pragma once
 // The reports' cost of sales and other expenses per a fixed amount of sales, period by period,
-// against the break-even line and the average, growing into place over 750 ms whenever the
-// ratios change.
+// against the break-even line and the average, growing into place over 750 ms when first shown.
 #include "accounting/src/ui/kit/charts/hover_chart.h"
 #include "accounting/src/ui/kit/charts/ratio_painter.h"
 
@@ -15,13 +14,6 @@ class CostRatioChart final : public HoverChart
 
 public:
     CostRatioChart(std::vector<RatioPoint> points, qint64 per, qint64 average, Money money, QWidget *parent = nullptr);
-
-    // The ratios, expressed against `per` of sales.
-    void setPoints(std::vector<RatioPoint> points, qint64 per);
-    void setAverage(qint64 average);
-    void setMoney(Money money);
-
-    [[nodiscard]] qreal progress() const;
 
 protected:
     [[nodiscard]] int itemCount() const override { return int(m_points->size()); }
@@ -41,8 +33,5 @@ private:
     ChartGrowth *m_growth;
     std::optional<charts::RatioPainter> m_painter;
 };
-
-// What restarts the ratio chart's growth: `per`, then each point's label and ratios, in order.
-[[nodiscard]] std::size_t ratioSignature(const std::vector<RatioPoint> &points, qint64 per);
 
 } // namespace oz::accounting

@@ -43,8 +43,8 @@ QFont splitValueFont()
 } // namespace
 
 SalesSplitBar::SalesSplitBar(qint64 sales, qint64 costOfSales, qint64 otherExpenses, Money money, QWidget *parent)
-    : QWidget(parent), m_money(std::move(money)),
-      m_growth(new ChartGrowth(this, std::chrono::milliseconds(700), [this] { update(); }))
+    : QWidget(parent), m_split{sales, std::max<qint64>(costOfSales, 0), std::max<qint64>(otherExpenses, 0)},
+      m_money(std::move(money)), m_growth(new ChartGrowth(this, std::chrono::milliseconds(700), [this] { update(); }))
 {
     setObjectName(QStringLiteral("salesSplitBar"));
     auto *column = new QVBoxLayout(this);
@@ -58,20 +58,6 @@ SalesSplitBar::SalesSplitBar(qint64 sales, qint64 costOfSales, qint64 otherExpen
         flow->addWidget(m_stats.back());
     }
     column->addWidget(figures);
-    setAmounts(sales, costOfSales, otherExpenses);
-}
-
-void SalesSplitBar::setAmounts(qint64 sales, qint64 costOfSales, qint64 otherExpenses)
-{
-    m_split = {sales, std::max<qint64>(costOfSales, 0), std::max<qint64>(otherExpenses, 0)};
-    m_growth->follow(qHashMulti(0, m_split.sales, m_split.cost, m_split.other));
-    showStats();
-    update();
-}
-
-void SalesSplitBar::setMoney(Money money)
-{
-    m_money = std::move(money);
     showStats();
 }
 

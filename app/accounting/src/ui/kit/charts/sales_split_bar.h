@@ -1,7 +1,7 @@
 #pragma once
 // How sales split into cost of sales, other expenses and what was kept, as one bar over the full
 // width with the three figures below it; where more was spent than sold, a marker shows where
-// sales end. The segments grow over 700 ms whenever the amounts change.
+// sales end. The segments grow over 700 ms when the bar is first shown.
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/charts/chart_colors.h"
 
@@ -23,9 +23,6 @@ class SalesSplitBar final : public QWidget
 public:
     // All three in one unit: period totals, or amounts per a fixed amount of sales.
     SalesSplitBar(qint64 sales, qint64 costOfSales, qint64 otherExpenses, Money money, QWidget *parent = nullptr);
-
-    void setAmounts(qint64 sales, qint64 costOfSales, qint64 otherExpenses);
-    void setMoney(Money money);
 
     [[nodiscard]] qreal progress() const;
     // The three figures below the bar, in order.

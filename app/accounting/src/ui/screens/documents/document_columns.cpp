@@ -15,14 +15,6 @@ AcSortKey documentTextKey(const std::optional<QString> &text)
     return text.value_or(QString());
 }
 
-std::optional<QString> documentContactName(const TradeDocument &document, const QHash<QString, Contact> &contacts)
-{
-    if (!document.contactId)
-        return std::nullopt;
-    const auto contact = contacts.constFind(*document.contactId);
-    return contact == contacts.constEnd() ? std::nullopt : std::optional(contact->name);
-}
-
 bool isOpenForBalance(const TradeDocument &document)
 {
     return document.status == DocumentStatus::awaitingPayment || document.status == DocumentStatus::partiallyPaid;
@@ -51,10 +43,7 @@ std::vector<AcColumn<TradeDocument>> documentColumns(bool sales, Values values)
     columns.push_back({.label = QStringLiteral("Type"),
                        .cell = [](const TradeDocument &d) { return AcCell::muted(label(d.kind)); },
                        .sortKey = [](const TradeDocument &d) -> AcSortKey { return QString(label(d.kind)); }});
-    columns.push_back(tradeContactColumn<TradeDocument>(sales ? QStringLiteral("Customer") : QStringLiteral("Supplier"),
-                                                        [values](const TradeDocument &d) {
-                                                            return documentContactName(d, values->contacts).value_or(QString());
-                                                        }));
+    columns.push_back(tradeContactColumn<TradeDocument>(sales ? QStringLiteral("Customer") : QStringLiteral("Supplier"), values));
     columns.push_back(tradeReferenceColumn<TradeDocument>());
     columns.push_back(tradeDayColumn(&TradeDocument::issueDate));
     columns.push_back(tradeDeadlineColumn<TradeDocument>(QStringLiteral("Due"), &TradeDocument::dueDate,

@@ -65,11 +65,6 @@ QDate dueDateFor(QDate issueDate, std::optional<qint64> contactTermsDays, std::o
     return issueDate.addDays(days);
 }
 
-std::optional<double> readLineNumber(const QString &text)
-{
-    return parseNumber(text.trimmed().remove(QLatin1Char(',')));
-}
-
 bool isBlankLine(const EditorLineTexts &line, const Money &money)
 {
     return line.description.trimmed().isEmpty() && !line.productId && money.parse(line.unitPrice).value_or(0) == 0;
@@ -84,9 +79,9 @@ std::vector<DocumentLineInput> documentLineInputs(const std::vector<EditorLineTe
             continue;
         inputs.push_back({.productId = line.productId,
                           .description = line.description.trimmed(),
-                          .quantity = readLineNumber(line.quantity).value_or(0),
+                          .quantity = parseNumber(line.quantity).value_or(0),
                           .unitPriceMinor = money.parse(line.unitPrice).value_or(0),
-                          .discountPercent = readLineNumber(line.discount).value_or(0),
+                          .discountPercent = parseNumber(line.discount).value_or(0),
                           .accountId = line.accountId.value_or(QString()),
                           .taxCodeId = line.taxCodeId,
                           .projectId = std::nullopt,

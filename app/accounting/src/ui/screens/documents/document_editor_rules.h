@@ -44,8 +44,6 @@ struct EditorLineTexts {
     QString discount;
 };
 
-// A number as typed in a quantity or discount cell: every "," dropped (a grouping comma).
-[[nodiscard]] std::optional<double> readLineNumber(const QString &text);
 // No description, no product and no price: left out of what is saved and of the totals.
 [[nodiscard]] bool isBlankLine(const EditorLineTexts &line, const Money &money);
 // The sent lines, blank ones left out, in grid order.

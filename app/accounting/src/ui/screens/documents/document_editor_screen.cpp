@@ -18,7 +18,6 @@
 #include "accounting/src/ui/kit/ac_date_field.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
-#include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_line_choices.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
@@ -269,7 +268,7 @@ void DocumentEditorScreen::arrangeScannedPages()
         m_viewInvoice->setVisible(!beside || !m_scanPages);
 }
 
-QWidget *DocumentEditorScreen::generalPanel()
+std::vector<QWidget *> DocumentEditorScreen::generalFields()
 {
     const DocumentKind kind = m_args.kind;
     std::vector<QWidget *> fields;
@@ -318,8 +317,7 @@ QWidget *DocumentEditorScreen::generalPanel()
                                             render();
                                         }});
     fields.push_back(m_inclusive);
-    fields.push_back(makeCurrencyField());
-    return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
+    return fields;
 }
 
 QWidget *DocumentEditorScreen::makeTotals()

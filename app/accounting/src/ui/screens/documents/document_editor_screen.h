@@ -82,7 +82,7 @@ protected:
 
 private:
     QCoro::Task<> loadDraft() override;
-    [[nodiscard]] QWidget *generalPanel() override;
+    [[nodiscard]] std::vector<QWidget *> generalFields() override;
     [[nodiscard]] QWidget *makeTotals() override;
     void refreshKind() override;
     void renderKind() override;

@@ -7,6 +7,7 @@
 #include "accounting/src/domain/document_facts.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_fact_rows.h"
 #include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "accounting/src/ui/kit/ac_key_value.h"
 #include "accounting/src/ui/kit/ac_label.h"
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -54,17 +54,6 @@ AcTextStyle factOverdue()
 AcTextStyle factLink()
 {
     return {type::ac::button(), AcColors::blue()};
-}
-
-QWidget *factColumn(const std::vector<QWidget *> &rows, int spacing = 8)
-{
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    for (QWidget *row : rows)
-        column->addWidget(row);
-    return body;
 }
 
 // A text in the link colour that runs `onTap`.
@@ -127,7 +116,7 @@ QWidget *DocumentFactBoxes::summary() const
     rows.push_back(AcKeyValue::text(QStringLiteral("Balance"), m_facts.money.format(balance), &factBalance));
     if (const std::optional<DueFact> dueFact = dueFactOf(document, m_facts.today))
         rows.push_back(AcKeyValue::text(dueFact->label, dueFact->value, dueFact->overdue ? &factOverdue : &factStrong));
-    return new AcPanel({.title = QStringLiteral("Summary"), .child = factColumn(rows)});
+    return new AcPanel({.title = QStringLiteral("Summary"), .child = acFactRows(rows)});
 }
 
 QWidget *DocumentFactBoxes::contact() const
@@ -156,7 +145,7 @@ QWidget *DocumentFactBoxes::settlement() const
         line->setSpacing(space::k8);
         QLabel *what = acLabel(QStringLiteral("settlementLabel"), allocation.label, &factStrong);
         QLabel *when = acLabel(QStringLiteral("settlementDate"), formatDay(allocation.date), &AcText::muted);
-        line->addWidget(factColumn({what, when}, 2), 1);
+        line->addWidget(acFactRows({what, when}, 2), 1);
         line->addWidget(acLabel(QStringLiteral("settlementAmount"), m_facts.money.plain(allocation.amountMinor),
                                 &AcText::amount));
         const auto entries = m_actions.settlementEntries;
@@ -172,7 +161,7 @@ QWidget *DocumentFactBoxes::settlement() const
     }
     return new AcPanel({.title = QStringLiteral("Settlement"),
                         .subtitle = settlementCountText(int(allocations.size())),
-                        .child = factColumn(rows, 10)});
+                        .child = acFactRows(rows, 10)});
 }
 
 QWidget *DocumentFactBoxes::posting() const
@@ -191,7 +180,7 @@ QWidget *DocumentFactBoxes::posting() const
     if (document.createdBy && !document.createdBy->isEmpty())
         rows.push_back(AcKeyValue::text(QStringLiteral("Created by"), *document.createdBy));
     rows.push_back(AcKeyValue::text(QStringLiteral("Last updated"), formatDay(document.updatedAt.toLocalTime().date())));
-    return new AcPanel({.title = QStringLiteral("Posting"), .child = factColumn(rows)});
+    return new AcPanel({.title = QStringLiteral("Posting"), .child = acFactRows(rows)});
 }
 
 } // namespace oz::accounting

@@ -4,7 +4,6 @@
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/document_facts.h"
-#include "accounting/src/domain/tax_regimes.h"
 #include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
@@ -15,7 +14,6 @@
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
-#include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/pdf/document_paper.h"
 #include "accounting/src/ui/screens/documents/apply_credit_dialog.h"
 #include "accounting/src/ui/screens/documents/document_actions.h"
@@ -27,7 +25,6 @@
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
-#include <toolkit/navigation/navigator.h>
 
 #include <QBoxLayout>
 #include <QPointer>
@@ -120,16 +117,14 @@ QWidget *DocumentViewScreen::bodyFor(const DocumentBundle &bundle)
         m_paper->setPage(std::move(page));
     }
     delete m_facts;
-    m_facts = factsFor(bundle, settings);
+    m_facts = factsFor(bundle);
     m_factsBox->layout()->addWidget(m_facts);
     return m_body;
 }
 
-QWidget *DocumentViewScreen::factsFor(const DocumentBundle &bundle, const BookSettings *settings)
+QWidget *DocumentViewScreen::factsFor(const DocumentBundle &bundle)
 {
-    DocumentFacts facts{.bundle = bundle, .money = money(), .today = today()};
-    if (settings)
-        facts.taxNumberLabel = regimeById(settings->regimeId).taxNumberLabel;
+    DocumentFacts facts{.bundle = bundle, .money = money(), .today = today(), .taxNumberLabel = taxNumberLabel()};
     const QHash<QString, qint64> &balances = ref().read(contactBalancesProvider);
     if (bundle.document.contactId && balances.contains(*bundle.document.contactId))
         facts.contactBalance = balances.value(*bundle.document.contactId);
@@ -140,14 +135,8 @@ QWidget *DocumentViewScreen::factsFor(const DocumentBundle &bundle, const BookSe
     QPointer<DocumentViewScreen> alive(this);
     const TradeDocument document = bundle.document;
     DocumentFactActions actions{
-        .openContact = [alive, document] {
-            if (alive && document.contactId)
-                (void)openAcLink(alive, AcLink::contact, *document.contactId);
-        },
-        .openJournalEntry = [alive, document] {
-            if (alive && document.journalEntryId)
-                (void)openAcLink(alive, AcLink::journalEntry, *document.journalEntryId);
-        },
+        .openContact = linkTo(AcLink::contact, document.contactId),
+        .openJournalEntry = linkTo(AcLink::journalEntry, document.journalEntryId),
         .settlementEntries = [alive, document](const AllocationView &allocation) {
             return alive ? settlementMenu(alive, alive->ref(), document.kind, allocation) : std::vector<AcMenuItem>{};
         }};
@@ -188,10 +177,8 @@ std::vector<QWidget *> DocumentViewScreen::postedActions(const DocumentBundle &b
                             tk::launch(alive, duplicateDocument(alive, alive->ref(), document));
                     }, .icon = AcIcon::copy});
     if (document.journalEntryId)
-        more.push_back({.label = document_action::viewJournal, .onChosen = [alive, document] {
-                            if (alive)
-                                (void)openAcLink(alive, AcLink::journalEntry, *document.journalEntryId);
-                        }, .icon = AcIcon::receipt});
+        more.push_back({.label = document_action::viewJournal, .onChosen = linkTo(AcLink::journalEntry, document.journalEntryId),
+                        .icon = AcIcon::receipt});
     if (document.status != DocumentStatus::voided)
         more.push_back({.label = document_action::voidDocument, .onChosen = [alive, document] {
                             if (alive)
@@ -233,8 +220,7 @@ QWidget *DocumentViewScreen::printMenu(const DocumentBundle &bundle, const BookS
 
 void DocumentViewScreen::edit(const DocumentBundle &bundle)
 {
-    if (tk::Navigator *stack = tk::Navigator::of(this))
-        (void)stack->pushReplacement(acPageRoute(documentEditorPage(ref(), bundle.document.kind, bundle.document.id)));
+    replaceWith(documentEditorPage(ref(), bundle.document.kind, bundle.document.id));
 }
 
 } // namespace oz::accounting

@@ -30,7 +30,7 @@ private:
     [[nodiscard]] std::vector<QWidget *> draftActions(const DocumentBundle &bundle, const BookSettings *settings);
     [[nodiscard]] std::vector<QWidget *> postedActions(const DocumentBundle &bundle, const BookSettings *settings);
     [[nodiscard]] QWidget *printMenu(const DocumentBundle &bundle, const BookSettings *settings);
-    [[nodiscard]] QWidget *factsFor(const DocumentBundle &bundle, const BookSettings *settings);
+    [[nodiscard]] QWidget *factsFor(const DocumentBundle &bundle);
     void edit(const DocumentBundle &bundle);
 
     QWidget *m_body = nullptr;

@@ -1,6 +1,7 @@
 #include "accounting/src/ui/screens/documents/documents_rules.h"
 
 #include "accounting/src/domain/document_facts.h"
+#include "accounting/src/ui/screens/trade/trade_search.h"
 
 #include <array>
 
@@ -31,18 +32,6 @@ bool passesStatusTab(const TradeDocument &document, DocumentStatusTab tab, QDate
         return document.status == DocumentStatus::voided;
     }
     return true;
-}
-
-// The query is lower case already: compared without folding each text into a copy, so that a
-// keystroke over thousands of documents allocates nothing.
-bool containsDocumentQuery(const QString &text, const QString &query)
-{
-    return text.contains(query, Qt::CaseInsensitive);
-}
-
-bool containsDocumentQuery(const std::optional<QString> &text, const QString &query)
-{
-    return text && containsDocumentQuery(*text, query);
 }
 
 } // namespace
@@ -83,18 +72,7 @@ bool passesFilter(const TradeDocument &document, const DocumentsFilter &filter, 
 {
     if (filter.kind && document.kind != *filter.kind)
         return false;
-    if (!passesStatusTab(document, filter.status, today))
-        return false;
-    if (filter.query.isEmpty())
-        return true;
-    if (containsDocumentQuery(document.number, filter.query))
-        return true;
-    if (document.contactId) {
-        const auto contact = contacts.constFind(*document.contactId);
-        if (contact != contacts.constEnd() && containsDocumentQuery(contact->name, filter.query))
-            return true;
-    }
-    return containsDocumentQuery(document.reference, filter.query);
+    return passesStatusTab(document, filter.status, today) && tradeSearchFinds(document, filter.query, contacts);
 }
 
 std::vector<TradeDocument> filteredDocuments(const std::vector<TradeDocument> &documents, const DocumentsFilter &filter,

@@ -4,6 +4,8 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/screens/trade/trade_button.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
+#include "accounting/src/ui/kit/ac_pivot_tabs.h"
+#include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/screens/documents/contact_payment_dialog.h"
@@ -94,9 +96,6 @@ TradeListLook documentsLook(bool sales)
 DocumentsScreen::DocumentsScreen(tk::Ref ref, bool sales, QWidget *parent)
     : TradeListOf(std::move(ref), documentsLook(sales), documentsProvider(sales), parent), m_sales(sales)
 {
-    m_kindTabs = new AcPivotTabs<std::optional<DocumentKind>>(
-        documentKindTabs(sales), [this](const std::optional<DocumentKind> &kind) { setKind(kind); });
-    m_statusTabs = new AcTabs<DocumentStatusTab>(documentStatusTabs(), [this](const DocumentStatusTab &tab) { setStatus(tab); });
     QPointer<DocumentsScreen> alive(this);
     makeTable(documentColumns(sales, values()),
               {.onTap = [alive](const TradeDocument &document) {
@@ -109,25 +108,9 @@ DocumentsScreen::DocumentsScreen(tk::Ref ref, bool sales, QWidget *parent)
                .dimmed = [](const TradeDocument &document) { return document.status == DocumentStatus::voided; },
                .noun = QStringLiteral("document")},
               QStringLiteral("documentsTable"));
-    layOut(headerActions(), m_kindTabs, {m_statusTabs});
-
-    m_kindTabs->setSelected(m_filter.kind);
-    m_statusTabs->setSelected(m_filter.status);
+    layOut(headerActions(), filterTabs<AcPivotTabs<std::optional<DocumentKind>>>(documentKindTabs(sales), &DocumentsFilter::kind),
+           {filterTabs<AcTabs<DocumentStatusTab>>(documentStatusTabs(), &DocumentsFilter::status)});
     followList();
-}
-
-void DocumentsScreen::setKind(std::optional<DocumentKind> kind)
-{
-    m_filter.kind = kind;
-    m_kindTabs->setSelected(kind);
-    refilter();
-}
-
-void DocumentsScreen::setStatus(DocumentStatusTab status)
-{
-    m_filter.status = status;
-    m_statusTabs->setSelected(status);
-    refilter();
 }
 
 // The documents' figures show as the list stands, loaded or not.
@@ -137,10 +120,9 @@ void DocumentsScreen::showFigures(bool)
                                      values()->money, [this](DocumentStatusTab tab) { setStatus(tab); }));
 }
 
-void DocumentsScreen::refilter()
+std::vector<TradeDocument> DocumentsScreen::passing(const DocumentsFilter &filter) const
 {
-    m_filter.query = query();
-    showRows(filteredDocuments(records(), m_filter, values()->contacts, values()->today));
+    return filteredDocuments(records(), filter, values()->contacts, values()->today);
 }
 
 std::vector<QWidget *> DocumentsScreen::headerActions()

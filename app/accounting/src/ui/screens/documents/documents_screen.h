@@ -5,8 +5,6 @@
 // documents, a payment on account and, for purchases, a scanned bill. The page's frame is
 // TradeList's.
 #include "accounting/src/data/schema/trade_document.h"
-#include "accounting/src/ui/kit/ac_pivot_tabs.h"
-#include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/screens/documents/documents_rules.h"
 #include "accounting/src/ui/screens/trade/trade_list.h"
 
@@ -22,7 +20,7 @@
 
 namespace oz::accounting {
 
-class DocumentsScreen final : public TradeListOf<TradeDocument>
+class DocumentsScreen final : public TradeListOf<TradeDocument, DocumentsFilter>
 {
     Q_OBJECT
 
@@ -33,19 +31,16 @@ public:
     [[nodiscard]] QString title() const { return m_sales ? QStringLiteral("Sales") : QStringLiteral("Purchases"); }
     [[nodiscard]] std::vector<AcCsvRow> exportRows() const override;
 
-    void setKind(std::optional<DocumentKind> kind);
-    void setStatus(DocumentStatusTab status);
+    void setKind(std::optional<DocumentKind> kind) { choose(&DocumentsFilter::kind, kind); }
+    void setStatus(DocumentStatusTab status) { choose(&DocumentsFilter::status, status); }
 
 private:
     void showFigures(bool loading) override;
-    void refilter() override;
+    [[nodiscard]] std::vector<TradeDocument> passing(const DocumentsFilter &filter) const override;
     [[nodiscard]] std::vector<QWidget *> headerActions();
     QCoro::Task<> scanInvoice();
 
     bool m_sales;
-    DocumentsFilter m_filter;
-    AcPivotTabs<std::optional<DocumentKind>> *m_kindTabs = nullptr;
-    AcTabs<DocumentStatusTab> *m_statusTabs = nullptr;
 };
 
 } // namespace oz::accounting

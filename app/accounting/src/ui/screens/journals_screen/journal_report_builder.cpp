@@ -106,11 +106,6 @@ void JournalReportBuilder::pickKind(JournalReportKind kind)
     setSpec(withJournalReportKind(m_spec, kind));
 }
 
-QStringList JournalReportBuilder::posterChoices() const
-{
-    return QStringList{QStringLiteral("Anyone")} + m_members;
-}
-
 QCoro::Task<> JournalReportBuilder::pickAccounts()
 {
     std::vector<JournalAccountChoice> accounts;

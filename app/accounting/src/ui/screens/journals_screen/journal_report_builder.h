@@ -39,8 +39,6 @@ public:
     [[nodiscard]] RoleButton *runButton() const { return m_run; }
     [[nodiscard]] AcTextField *searchField() const { return m_search; }
     [[nodiscard]] AcFieldButton *accountsField() const { return m_accounts; }
-    // "Anyone", then the members' names.
-    [[nodiscard]] QStringList posterChoices() const;
 
     void setSpec(const JournalReportSpec &spec);
     void pickKind(JournalReportKind kind);

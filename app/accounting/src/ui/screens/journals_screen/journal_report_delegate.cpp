@@ -100,17 +100,6 @@ QString JournalReportDelegate::fittedLabel(const ReportRow &row, qreal rowWidth)
     return acElided(m_groupFont, row.label.value_or(QString()), rowWidth - 2 * kJournalGroupIndent);
 }
 
-QString JournalReportDelegate::shownText(int row, int column) const
-{
-    const ReportRow *shown = m_model.rowAt(row);
-    const qreal width = m_view.viewport()->width();
-    if (!shown || column < 0 || column >= int(m_model.columns().size()))
-        return {};
-    if (shown->kind == ReportRowKind::group)
-        return column == 0 ? fittedLabel(*shown, width) : QString();
-    return fittedCell(*shown, column, cellRooms(*shown, QRect(0, 0, int(width), kJournalReportRowHeight))[std::size_t(column)].width());
-}
-
 QColor JournalReportDelegate::background(int row) const
 {
     const ReportRow *shown = m_model.rowAt(row);
@@ -133,7 +122,6 @@ void JournalReportDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     const ReportRow *row = m_model.rowAt(index.row());
     if (!row)
         return;
-    ++m_paintedRows;
     // A row spans the list, whatever width the view gives its item.
     const QRect bounds(0, option.rect.top(), m_view.viewport()->width(), option.rect.height());
     painter->save();

@@ -3,8 +3,7 @@
 // a tinted band with its label, a data, subtotal or total row as its cells on the column plan,
 // each cell cut with an ellipsis to one line (two in the widest columns); a row's label runs on
 // over the empty cells after its first column. All rows are one
-// height, so the list lays out 100,000 rows without measuring any. What a cell shows is
-// answered by shownText, the same text the delegate paints.
+// height, so the list lays out 100,000 rows without measuring any.
 #include <QStyledItemDelegate>
 
 #include <vector>
@@ -27,15 +26,8 @@ public:
     void setHovered(int row) { m_hovered = row; }
     [[nodiscard]] int hovered() const { return m_hovered; }
 
-    // The text cell `column` of `row` shows at the list's width, a line break between two lines;
-    // a group row's label is its column 0.
-    [[nodiscard]] QString shownText(int row, int column) const;
     // The background `row` is painted on.
     [[nodiscard]] QColor background(int row) const;
-
-    // Rows painted since the last reset: a scroll step paints only the rows coming into view.
-    [[nodiscard]] int paintedRows() const { return m_paintedRows; }
-    void resetPaintedRows() { m_paintedRows = 0; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -56,7 +48,6 @@ private:
     QFont m_strongFont;
     QFont m_groupFont;
     int m_hovered = -1;
-    mutable int m_paintedRows = 0;
 };
 
 } // namespace oz::accounting

@@ -8,6 +8,8 @@
 #include "accounting/src/ui/screens/journals_screen/journal_report_plan.h"
 #include "core/theme/accounting_tokens.h"
 
+#include <toolkit/layout/painted_text_probe.h>
+
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,15 +33,6 @@ public:
         setFixedHeight(kJournalHeaderHeight);
     }
 
-    [[nodiscard]] QString shownLabel(int column) const
-    {
-        const std::vector<JournalColumn> &columns = m_model.columns();
-        if (column < 0 || column >= int(columns.size()))
-            return {};
-        const qreal width = journalColumnSpans(columns, this->width())[std::size_t(column)].width;
-        return acElided(m_font, label(columns[std::size_t(column)]).toUpper(), width - 2 * kJournalHeaderInset);
-    }
-
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -54,7 +47,10 @@ protected:
             const AcColumnSpan &span = spans[std::size_t(column)];
             const QRectF room(span.left + kJournalHeaderInset, 0, std::max<qreal>(0, span.width - 2 * kJournalHeaderInset), height() - 1);
             const Qt::Alignment across = alignEnd(columns[std::size_t(column)]) ? Qt::AlignRight : Qt::AlignLeft;
-            painter.drawText(room, int(across | Qt::AlignVCenter), shownLabel(column));
+            const QString whole = label(columns[std::size_t(column)]).toUpper();
+            const QString shown = acElided(m_font, whole, room.width());
+            painter.drawText(room, int(across | Qt::AlignVCenter), shown);
+            tk::PaintedTextProbe::report(painter, room, whole, shown, tk::PaintedTextProbe::Cut::asked);
         }
     }
 
@@ -129,55 +125,15 @@ void JournalReportTable::setReport(std::shared_ptr<const JournalReport> report, 
     m_header->update();
 }
 
-int JournalReportTable::rowCount() const
-{
-    return m_model->rowCount();
-}
-
 int JournalReportTable::minimumTableWidth() const
 {
     return journalTableMinimumWidth(m_model->columns());
-}
-
-int JournalReportTable::frameWidth() const
-{
-    return m_frame->width();
-}
-
-bool JournalReportTable::scrollsSideways() const
-{
-    return m_sideways->horizontalScrollBar()->maximum() > 0;
-}
-
-QString JournalReportTable::headerText(int column) const
-{
-    return static_cast<const JournalReportHeader *>(m_header)->shownLabel(column);
-}
-
-QString JournalReportTable::shownText(int row, int column) const
-{
-    return m_delegate->shownText(row, column);
-}
-
-QColor JournalReportTable::rowBackground(int row) const
-{
-    return m_delegate->background(row);
 }
 
 QRect JournalReportTable::rowRect(int row) const
 {
     const QRect rect = m_body->visualRect(m_model->index(row, 0));
     return rect.isValid() ? QRect(0, rect.top(), m_body->viewport()->width(), rect.height()) : QRect();
-}
-
-int JournalReportTable::paintedRows() const
-{
-    return m_delegate->paintedRows();
-}
-
-void JournalReportTable::resetPaintedRows()
-{
-    m_delegate->resetPaintedRows();
 }
 
 int JournalReportTable::rowAt(QPoint position) const

@@ -29,25 +29,12 @@ public:
 
     void setReport(std::shared_ptr<const JournalReport> report, Money money);
 
-    [[nodiscard]] int rowCount() const;
     [[nodiscard]] int minimumTableWidth() const;
-    // The width the table is drawn at, and whether it scrolls sideways for it.
-    [[nodiscard]] int frameWidth() const;
-    [[nodiscard]] bool scrollsSideways() const;
 
     [[nodiscard]] QWidget *header() const { return m_header; }
     [[nodiscard]] QListView *body() const { return m_body; }
-    // What the header shows over `column`, and what cell `column` of `row` shows (a line break
-    // between two lines; a group row's label is its column 0), as painted at the current width.
-    [[nodiscard]] QString headerText(int column) const;
-    [[nodiscard]] QString shownText(int row, int column) const;
-    [[nodiscard]] QColor rowBackground(int row) const;
     // Where `row` is in the body's viewport (empty while it is out of view).
     [[nodiscard]] QRect rowRect(int row) const;
-
-    // Rows painted since the last reset.
-    [[nodiscard]] int paintedRows() const;
-    void resetPaintedRows();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -39,8 +39,6 @@ public:
         setFixedSize(acTextWidth(suggestionChipFont(), m_title) + 24, kSuggestionChipHeight);
     }
 
-    [[nodiscard]] const QString &title() const { return m_title; }
-
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -100,14 +98,6 @@ void JournalSuggestionBar::setSuggestions(const std::vector<JournalSuggestion> &
         m_chips.push_back(chip);
     }
     updateGeometry();
-}
-
-QStringList JournalSuggestionBar::titles() const
-{
-    QStringList titles;
-    for (const AcTapTarget *chip : m_chips)
-        titles.append(static_cast<const SuggestionChip *>(chip)->title());
-    return titles;
 }
 
 void JournalSuggestionBar::paintEvent(QPaintEvent *)

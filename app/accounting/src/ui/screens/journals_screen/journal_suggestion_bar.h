@@ -6,7 +6,6 @@
 #include "accounting/src/domain/journal_suggestions.h"
 #include "components/role_button.h"
 
-#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -25,7 +24,6 @@ public:
 
     void setSuggestions(const std::vector<JournalSuggestion> &suggestions);
     [[nodiscard]] const std::vector<AcTapTarget *> &chips() const { return m_chips; }
-    [[nodiscard]] QStringList titles() const;
     [[nodiscard]] RoleButton *hideButton() const { return m_hide; }
 
 protected:

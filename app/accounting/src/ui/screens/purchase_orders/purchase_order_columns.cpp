@@ -10,8 +10,7 @@ std::vector<AcColumn<PurchaseOrder>> purchaseOrderColumns(std::shared_ptr<const 
     using Column = AcColumn<PurchaseOrder>;
     std::vector<Column> columns;
     columns.push_back(tradeNumberColumn<PurchaseOrder>());
-    columns.push_back(tradeContactColumn<PurchaseOrder>(QStringLiteral("Supplier"),
-                                                        [values](const PurchaseOrder &o) { return supplierNameOf(o, values->contacts); }));
+    columns.push_back(tradeContactColumn<PurchaseOrder>(QStringLiteral("Supplier"), values));
     columns.push_back(tradeReferenceColumn<PurchaseOrder>());
     columns.push_back(tradeDayColumn(&PurchaseOrder::date));
     columns.push_back(tradeDeadlineColumn<PurchaseOrder>(QStringLiteral("Required by"), &PurchaseOrder::requiredDate,

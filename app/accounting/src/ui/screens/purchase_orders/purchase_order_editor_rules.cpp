@@ -1,19 +1,10 @@
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_rules.h"
 
+#include "accounting/src/domain/parse_number.h"
+
 #include <cmath>
 
 namespace oz::accounting {
-namespace {
-
-// The text without blanks around it and without grouping commas, read as a decimal number.
-std::optional<double> orderNumberOf(const QString &text)
-{
-    bool read = false;
-    const double number = QString(text).trimmed().remove(QLatin1Char(',')).toDouble(&read);
-    return read && std::isfinite(number) ? std::optional(number) : std::nullopt;
-}
-
-} // namespace
 
 bool isCountedLine(const OrderLineTexts &texts)
 {
@@ -27,7 +18,7 @@ bool isItemLine(const OrderLineTexts &texts)
 
 double orderUnitPriceMinor(const QString &text, int decimals)
 {
-    const std::optional<double> major = orderNumberOf(text);
+    const std::optional<double> major = parseNumber(text);
     if (!major)
         return 0;
     const double millionths = std::round(*major * std::pow(10.0, decimals) * 1'000'000.0);
@@ -44,20 +35,13 @@ std::vector<PurchaseOrderLineInput> orderLineInputs(const std::vector<OrderLineT
         const bool item = isItemLine(row);
         inputs.push_back({.productId = row.productId,
                           .description = row.description.trimmed(),
-                          .quantityOrdered = item ? orderNumberOf(row.quantity).value_or(0) : 0,
+                          .quantityOrdered = item ? parseNumber(row.quantity).value_or(0) : 0,
                           .unit = row.unit.trimmed(),
                           .unitPriceMinor = item ? orderUnitPriceMinor(row.unitPrice, money.decimals()) : 0,
                           .taxCodeId = row.taxCodeId,
                           .accountId = row.accountId});
     }
     return inputs;
-}
-
-QString orderLineDescription(const Product &product)
-{
-    if (product.description && !product.description->isEmpty())
-        return product.name + QStringLiteral(" – ") + *product.description;
-    return product.name;
 }
 
 qint64 orderPaymentTerms(const QString &text)

@@ -4,7 +4,6 @@
 // an item line; one with only a description is a note, sent with quantity 0 and price 0
 // whatever its quantity field shows. Commas in numbers are grouping and are ignored; a unit
 // price keeps up to six decimals of a minor unit.
-#include "accounting/src/data/schema/product.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/intents/purchase_order_intents.h"
 
@@ -34,8 +33,6 @@ struct OrderLineTexts {
 [[nodiscard]] double orderUnitPriceMinor(const QString &text, int decimals);
 // The counted rows, in order, as the order sends them.
 [[nodiscard]] std::vector<PurchaseOrderLineInput> orderLineInputs(const std::vector<OrderLineTexts> &rows, const Money &money);
-// The product's name, then " – " and its description when it has one.
-[[nodiscard]] QString orderLineDescription(const Product &product);
 // A whole number of days, 0 when the text is not one.
 [[nodiscard]] qint64 orderPaymentTerms(const QString &text);
 

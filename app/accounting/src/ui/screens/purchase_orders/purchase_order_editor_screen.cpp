@@ -6,9 +6,7 @@
 #include "accounting/src/domain/tax_regimes.h"
 #include "accounting/src/domain/unit_price_text.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
-#include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
-#include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
@@ -87,7 +85,7 @@ void PurchaseOrderEditorScreen::fillFrom(const PurchaseOrderBundle &bundle)
         makeLine(blankLine());
 }
 
-QWidget *PurchaseOrderEditorScreen::generalPanel()
+std::vector<QWidget *> PurchaseOrderEditorScreen::generalFields()
 {
     m_contact = tradeContactField({.label = QStringLiteral("Supplier"),
                                     .hint = QStringLiteral("Select supplier"),
@@ -116,9 +114,7 @@ QWidget *PurchaseOrderEditorScreen::generalPanel()
                                  .onChanged = [this](const QString &text) { m_termsDays = text; },
                                  .suffix = QStringLiteral("days")});
     m_terms->setObjectName(QStringLiteral("orderEditorTerms"));
-    const std::vector<QWidget *> fields{m_contact, m_dateField, m_requiredField, m_terms,
-                                        makeReferenceField(QStringLiteral("Supplier quote / reference")), makeCurrencyField()};
-    return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
+    return {m_contact, m_dateField, m_requiredField, m_terms, makeReferenceField(QStringLiteral("Supplier quote / reference"))};
 }
 
 std::optional<Contact> PurchaseOrderEditorScreen::shownContact() const
@@ -145,10 +141,7 @@ void PurchaseOrderEditorScreen::chooseSupplier(const Contact &supplier)
 
 void PurchaseOrderEditorScreen::fillFromProduct(PurchaseOrderLineRow *row, const Product &product)
 {
-    row->setText(TradeLineText::description, orderLineDescription(product));
-    row->setText(TradeLineText::unit, product.unit);
-    if (product.purchaseTaxCodeId)
-        row->setTaxCodeId(product.purchaseTaxCodeId);
+    TradeEditorOf::fillFromProduct(row, product);
     row->setText(TradeLineText::unitPrice, money().editable(product.purchasePriceMinor));
 }
 

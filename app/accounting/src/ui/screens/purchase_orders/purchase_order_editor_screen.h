@@ -54,7 +54,7 @@ public:
 
 private:
     QCoro::Task<> loadDraft() override;
-    [[nodiscard]] QWidget *generalPanel() override;
+    [[nodiscard]] std::vector<QWidget *> generalFields() override;
     void renderKind() override;
     void fillFromProduct(PurchaseOrderLineRow *row, const Product &product) override;
 

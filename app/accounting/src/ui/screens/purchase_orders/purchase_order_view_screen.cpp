@@ -2,7 +2,6 @@
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
-#include "accounting/src/domain/tax_regimes.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
@@ -14,7 +13,6 @@
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_text.h"
-#include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/screens/purchase_orders/order_facts.h"
 #include "accounting/src/ui/screens/purchase_orders/order_lines.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_actions.h"
@@ -24,7 +22,6 @@
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
-#include <toolkit/navigation/navigator.h>
 
 #include <QPointer>
 
@@ -71,26 +68,14 @@ QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
     }
     QWidget *lines = orderLinesPanel(
         {.lines = bundle.lines, .products = lookups().productMap(), .taxCodes = lookups().taxCodeMap(), .money = money, .taxLabel = tax});
-    auto *totals = new OrderTotalsPanel({.subtotal = bundle.subtotalMinor(), .tax = bundle.taxMinor(), .taxLabel = tax}, money);
-
-    OrderFactsValues facts{.bundle = bundle, .money = money, .today = today()};
-    if (const BookSettings *books = settings())
-        facts.taxNumberLabel = regimeById(books->regimeId).taxNumberLabel;
-    QPointer<PurchaseOrderViewScreen> alive(this);
-    const std::optional<QString> contactId = bundle.contact ? std::optional(bundle.contact->id) : std::nullopt;
     const std::optional<TradeDocument> bill = liveBillOf(bundle);
-    OrderFactsActions actions{.openSupplier = [alive, contactId] {
-                                  if (alive && contactId)
-                                      (void)openAcLink(alive, AcLink::contact, *contactId);
-                              },
-                              .openBill = [alive, bill] {
-                                  if (alive && bill)
-                                      (void)openAcLink(alive, AcLink::document, bill->id);
-                              }};
+    OrderFactsActions actions{.openSupplier = linkTo(AcLink::contact, bundle.contact ? std::optional(bundle.contact->id) : std::nullopt),
+                              .openBill = linkTo(AcLink::document, bill ? std::optional(bill->id) : std::nullopt)};
     QWidget *notes = order.notes.value_or(QString()).isEmpty()
                          ? nullptr
                          : notesPanel(QStringLiteral("Notes"), {{QStringLiteral("orderNotes"), order.notes, &AcText::amount}});
-    return pageBody({header, late}, linesAndTotals(lines, notes, totals), new OrderFacts(std::move(facts), std::move(actions)),
+    return pageBody({header, late}, linesAndTotals(lines, notes, bundle.subtotalMinor(), bundle.taxMinor()),
+                    new OrderFacts({.bundle = bundle, .money = money, .taxNumberLabel = taxNumberLabel(), .today = today()}, std::move(actions)),
                     OrderFacts::kWidth);
 }
 
@@ -129,7 +114,7 @@ std::vector<QWidget *> PurchaseOrderViewScreen::controlsFor(const PurchaseOrderB
                                         AcIcon::package, [this, bundle] { showReceiveGoods(this, bundle); }));
     if (bill)
         controls.push_back(tradeButton(QStringLiteral("orderViewBill"), viewBillLabel(*bill), ButtonRole::primary, AcIcon::receipt,
-                                        [this, id = bill->id] { (void)openAcLink(this, AcLink::document, id); }));
+                                        linkTo(AcLink::document, bill->id)));
     else
         controls.push_back(tradeButton(QStringLiteral("orderCreateBill"), kCreateBillAction, ButtonRole::primary, AcIcon::receipt,
                                         [this, order] { run(kCreateBillAction, orderStep(createBill(this, ref(), order))); },
@@ -139,8 +124,7 @@ std::vector<QWidget *> PurchaseOrderViewScreen::controlsFor(const PurchaseOrderB
 
 void PurchaseOrderViewScreen::edit()
 {
-    if (tk::Navigator *stack = tk::Navigator::of(this))
-        (void)stack->pushReplacement(acPageRoute(new PurchaseOrderEditorScreen(ref(), documentId())));
+    replaceWith(new PurchaseOrderEditorScreen(ref(), documentId()));
 }
 
 tk::Future<std::any> openPurchaseOrder(const QWidget *context, const QString &id)

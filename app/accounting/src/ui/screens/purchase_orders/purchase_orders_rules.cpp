@@ -3,6 +3,7 @@
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
+#include "accounting/src/ui/screens/trade/trade_search.h"
 
 #include <array>
 
@@ -66,29 +67,14 @@ bool isAwaitingDelivery(const PurchaseOrder &order)
     return order.status == PurchaseOrderStatus::open || order.status == PurchaseOrderStatus::partiallyReceived;
 }
 
-QString supplierNameOf(const PurchaseOrder &order, const QHash<QString, Contact> &contacts)
-{
-    if (!order.contactId)
-        return {};
-    const auto contact = contacts.constFind(*order.contactId);
-    return contact == contacts.constEnd() ? QString() : contact->name;
-}
-
 std::vector<PurchaseOrder> filteredOrders(const std::vector<PurchaseOrder> &orders, const PurchaseOrdersFilter &filter,
                                           const PurchaseDocumentMap &documents, const QHash<QString, Contact> &contacts,
                                           QDate today)
 {
     std::vector<PurchaseOrder> kept;
-    const QString &query = filter.query;
-    for (const PurchaseOrder &order : orders) {
-        if (!passesOrderTab(order, filter.tab, documents, today))
-            continue;
-        if (!query.isEmpty() && !order.number.toLower().contains(query) &&
-            !supplierNameOf(order, contacts).toLower().contains(query) &&
-            !order.reference.value_or(QString()).toLower().contains(query))
-            continue;
-        kept.push_back(order);
-    }
+    for (const PurchaseOrder &order : orders)
+        if (passesOrderTab(order, filter.tab, documents, today) && tradeSearchFinds(order, filter.query, contacts))
+            kept.push_back(order);
     return kept;
 }
 
@@ -131,7 +117,7 @@ std::vector<AcCsvRow> purchaseOrdersCsvRows(const std::vector<PurchaseOrder> &or
     rows.push_back({QStringLiteral("Number"), QStringLiteral("Supplier"), QStringLiteral("Reference"), QStringLiteral("Date"),
                     QStringLiteral("Required by"), QStringLiteral("Total"), QStringLiteral("Status"), QStringLiteral("Bill")});
     for (const PurchaseOrder &order : orders)
-        rows.push_back({order.number, supplierNameOf(order, contacts), order.reference.value_or(QString()),
+        rows.push_back({order.number, tradeContactName(order, contacts), order.reference.value_or(QString()),
                         formatDay(order.date.date()), order.requiredDate ? formatDay(order.requiredDate->date()) : QString(),
                         money.editable(order.totalMinor), purchaseOrderBadge(order.status).label, billText(order, documents)});
     return rows;

@@ -38,9 +38,6 @@ struct PurchaseOrdersFilter {
     friend bool operator==(const PurchaseOrdersFilter &, const PurchaseOrdersFilter &) = default;
 };
 
-// The supplier's name, empty when the order names none or the contact is not found.
-[[nodiscard]] QString supplierNameOf(const PurchaseOrder &order, const QHash<QString, Contact> &contacts);
-
 // The orders of the tab whose number, supplier's name or reference holds the query, in the
 // books' order.
 [[nodiscard]] std::vector<PurchaseOrder> filteredOrders(const std::vector<PurchaseOrder> &orders, const PurchaseOrdersFilter &filter,

@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/screens/trade/trade_button.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
+#include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_actions.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_columns.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
@@ -69,7 +70,6 @@ PurchaseOrdersScreen::PurchaseOrdersScreen(tk::Ref ref, QWidget *parent)
                    .exportFile = QStringLiteral("purchase-orders")},
                   purchaseOrdersProvider, parent, {.sales = false, .keep = &purchaseDocumentMap})
 {
-    m_tabs = new AcTabs<PurchaseOrderTab>(purchaseOrderTabs(), [this](const PurchaseOrderTab &tab) { setTab(tab); });
     QPointer<PurchaseOrdersScreen> alive(this);
     makeTable(purchaseOrderColumns(values()),
               {.onTap = [alive](const PurchaseOrder &order) {
@@ -84,9 +84,7 @@ PurchaseOrdersScreen::PurchaseOrdersScreen(tk::Ref ref, QWidget *parent)
               QStringLiteral("purchaseOrdersTable"));
     auto *create = tradeButton(QStringLiteral("newPurchaseOrder"), QStringLiteral("New purchase order"), ButtonRole::primary, AcIcon::plus,
                                [this] { openNewPurchaseOrder(this); });
-    layOut({create}, nullptr, {m_tabs});
-
-    m_tabs->setSelected(m_filter.tab);
+    layOut({create}, nullptr, {filterTabs<AcTabs<PurchaseOrderTab>>(purchaseOrderTabs(), &PurchaseOrdersFilter::tab)});
     followList();
 }
 
@@ -95,23 +93,15 @@ std::vector<AcCsvRow> PurchaseOrdersScreen::exportRows() const
     return purchaseOrdersCsvRows(table()->rows(), values()->documents, values()->contacts, values()->money);
 }
 
-void PurchaseOrdersScreen::setTab(PurchaseOrderTab tab)
-{
-    m_filter.tab = tab;
-    m_tabs->setSelected(tab);
-    refilter();
-}
-
 void PurchaseOrdersScreen::showFigures(bool loading)
 {
     figures()->setItems(purchaseOrderKpis(purchaseOrderFigures(records(), values()->documents, values()->today), values()->money, loading,
                                           [this](PurchaseOrderTab tab) { setTab(tab); }));
 }
 
-void PurchaseOrdersScreen::refilter()
+std::vector<PurchaseOrder> PurchaseOrdersScreen::passing(const PurchaseOrdersFilter &filter) const
 {
-    m_filter.query = query();
-    showRows(filteredOrders(records(), m_filter, values()->documents, values()->contacts, values()->today));
+    return filteredOrders(records(), filter, values()->documents, values()->contacts, values()->today);
 }
 
 } // namespace oz::accounting

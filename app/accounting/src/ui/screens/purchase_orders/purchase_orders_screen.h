@@ -4,7 +4,6 @@
 // export of what is listed and the button that raises a new order. A row opens the order; its
 // menu is built from the order loaded afresh when it opens. The page's frame is TradeList's.
 #include "accounting/src/intents/purchase_order_intents.h"
-#include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_orders_rules.h"
 #include "accounting/src/ui/screens/trade/trade_list.h"
 
@@ -17,24 +16,20 @@
 
 namespace oz::accounting {
 
-class PurchaseOrdersScreen final : public TradeListOf<PurchaseOrder, PurchaseDocumentMap>
+class PurchaseOrdersScreen final : public TradeListOf<PurchaseOrder, PurchaseOrdersFilter, PurchaseDocumentMap>
 {
     Q_OBJECT
 
 public:
     explicit PurchaseOrdersScreen(tk::Ref ref, QWidget *parent = nullptr);
 
-    [[nodiscard]] const PurchaseOrdersFilter &filter() const { return m_filter; }
     [[nodiscard]] std::vector<AcCsvRow> exportRows() const override;
 
-    void setTab(PurchaseOrderTab tab);
+    void setTab(PurchaseOrderTab tab) { choose(&PurchaseOrdersFilter::tab, tab); }
 
 private:
     void showFigures(bool loading) override;
-    void refilter() override;
-
-    PurchaseOrdersFilter m_filter;
-    AcTabs<PurchaseOrderTab> *m_tabs = nullptr;
+    [[nodiscard]] std::vector<PurchaseOrder> passing(const PurchaseOrdersFilter &filter) const override;
 };
 
 } // namespace oz::accounting

@@ -3,26 +3,13 @@
 #include "accounting/src/ui/screens/trade/trade_columns.h"
 
 namespace oz::accounting {
-namespace {
-
-std::optional<QString> quoteCustomerName(const Quote &quote, const QHash<QString, Contact> &contacts)
-{
-    if (!quote.contactId)
-        return std::nullopt;
-    const auto contact = contacts.constFind(*quote.contactId);
-    return contact == contacts.constEnd() ? std::nullopt : std::optional(contact->name);
-}
-
-} // namespace
 
 std::vector<AcColumn<Quote>> quoteColumns(std::shared_ptr<const QuoteCellValues> values)
 {
     using Column = AcColumn<Quote>;
     std::vector<Column> columns;
     columns.push_back(tradeNumberColumn<Quote>());
-    columns.push_back(tradeContactColumn<Quote>(QStringLiteral("Customer"), [values](const Quote &q) {
-        return quoteCustomerName(q, values->contacts).value_or(QString());
-    }));
+    columns.push_back(tradeContactColumn<Quote>(QStringLiteral("Customer"), values));
     columns.push_back(tradeReferenceColumn<Quote>());
     columns.push_back(tradeDayColumn(&Quote::date));
     columns.push_back(tradeDeadlineColumn<Quote>(QStringLiteral("Valid until"), &Quote::expiryDate, [values](const Quote &q) {

@@ -11,12 +11,6 @@ bool keepsGeneratedPrice(const std::optional<LinePriceSource> &source)
     return source == LinePriceSource::base || source == LinePriceSource::option;
 }
 
-// Grouping commas are no decimal marks: "1,5" is fifteen.
-std::optional<double> quoteNumber(const QString &text)
-{
-    return parseNumber(text.trimmed().remove(QLatin1Char(',')));
-}
-
 } // namespace
 
 QDate quoteValidUntil(QDate quoteDate)
@@ -69,10 +63,10 @@ std::vector<QuoteLineInput> quoteLineInputs(const std::vector<QuoteRowValues> &r
         lines.push_back({.id = row.id,
                          .productId = row.productId,
                          .description = row.description.trimmed(),
-                         .quantity = priced ? quoteNumber(row.quantity).value_or(0) : 0,
+                         .quantity = priced ? parseNumber(row.quantity).value_or(0) : 0,
                          .unit = row.unit.trimmed(),
                          .unitPriceMinor = money.parse(row.unitPrice).value_or(0),
-                         .discountPercent = quoteNumber(row.discount).value_or(0),
+                         .discountPercent = parseNumber(row.discount).value_or(0),
                          .taxCodeId = priced ? row.taxCodeId : std::nullopt,
                          .accountId = row.accountId});
     }

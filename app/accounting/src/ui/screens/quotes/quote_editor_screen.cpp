@@ -4,9 +4,6 @@
 #include "accounting/src/domain/document_math.h"
 #include "accounting/src/domain/tax_regimes.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
-#include "accounting/src/ui/kit/ac_form_grid.h"
-#include "accounting/src/ui/kit/ac_line_choices.h"
-#include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
@@ -77,7 +74,7 @@ void QuoteEditorScreen::fillFrom(const QuoteBundle &bundle)
         makeLine(quoteRowOf(line, money()));
 }
 
-QWidget *QuoteEditorScreen::generalPanel()
+std::vector<QWidget *> QuoteEditorScreen::generalFields()
 {
     m_contact = tradeContactField({.label = QStringLiteral("Customer"),
                                    .hint = QStringLiteral("Select customer"),
@@ -92,9 +89,7 @@ QWidget *QuoteEditorScreen::generalPanel()
                                          .onChanged = [this](std::optional<QDate> day) { chooseExpiryDate(day); },
                                          .clearable = true,
                                          .hint = QStringLiteral("No expiry")});
-    const std::vector<QWidget *> fields{m_contact, m_quoteDateField, m_validUntilField, makeProjectField(),
-                                        makeReferenceField(QStringLiteral("Customer reference")), makeCurrencyField()};
-    return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
+    return {m_contact, m_quoteDateField, m_validUntilField, makeProjectField(), makeReferenceField(QStringLiteral("Customer reference"))};
 }
 
 void QuoteEditorScreen::chooseContact(const std::optional<Contact> &contact)
@@ -119,14 +114,6 @@ void QuoteEditorScreen::chooseExpiryDate(std::optional<QDate> day)
     m_expiryDate = day;
     if (m_validUntilField)
         m_validUntilField->setValue(day);
-}
-
-void QuoteEditorScreen::fillFromProduct(QuoteLineRow *row, const Product &product)
-{
-    row->setText(TradeLineText::description, productLineDescription(product));
-    row->setText(TradeLineText::unit, product.unit);
-    if (product.salesTaxCodeId)
-        row->setTaxCodeId(product.salesTaxCodeId);
 }
 
 QuoteInput QuoteEditorScreen::input() const

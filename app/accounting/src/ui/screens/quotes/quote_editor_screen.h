@@ -56,9 +56,8 @@ public:
 
 private:
     QCoro::Task<> loadDraft() override;
-    [[nodiscard]] QWidget *generalPanel() override;
+    [[nodiscard]] std::vector<QWidget *> generalFields() override;
     void renderKind() override;
-    void fillFromProduct(QuoteLineRow *row, const Product &product) override;
 
     void fillFrom(const QuoteBundle &bundle);
 

@@ -10,9 +10,7 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
-#include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_text.h"
-#include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
 #include "accounting/src/ui/screens/quotes/quote_breakdown.h"
@@ -23,7 +21,6 @@
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
-#include <toolkit/navigation/navigator.h>
 
 #include <QPointer>
 
@@ -81,20 +78,9 @@ QWidget *QuoteViewScreen::bodyFor(const QuoteBundle &bundle)
          .badge = quoteBadge(bundle.state()),
          .crumbs = {QStringLiteral("Quotes")}});
     setHeader(header);
-    const BookSettings *books = settings();
-    QPointer<QuoteViewScreen> alive(this);
-    QuoteFactValues values{.money = money(), .projects = lookups().projectMap()};
-    if (books)
-        values.taxNumberLabel = books->regime().taxNumberLabel;
-    auto *facts = new QuoteFacts(bundle, values,
-                                 {.openInvoice = [alive, id = quote.invoiceDocumentId] {
-                                      if (alive && id)
-                                          (void)openAcLink(alive, AcLink::document, *id);
-                                  },
-                                  .openContact = [alive, id = quote.contactId] {
-                                      if (alive && id)
-                                          (void)openAcLink(alive, AcLink::contact, *id);
-                                  }});
+    auto *facts = new QuoteFacts(bundle, {.money = money(), .taxNumberLabel = taxNumberLabel(), .projects = lookups().projectMap()},
+                                 {.openInvoice = linkTo(AcLink::document, quote.invoiceDocumentId),
+                                  .openContact = linkTo(AcLink::contact, quote.contactId)});
     return pageBody({header, bannerFor(bundle)}, linesColumn(bundle), facts, QuoteFacts::kWidth);
 }
 
@@ -103,10 +89,8 @@ QWidget *QuoteViewScreen::bannerFor(const QuoteBundle &bundle)
     if (const std::optional<QString> &latest = bundle.quote.supersededById) {
         QPointer<QuoteViewScreen> alive(this);
         auto *open = acButton(QStringLiteral("Open latest revision"), ButtonRole::secondary, [alive, id = *latest] {
-            if (!alive)
-                return;
-            if (tk::Navigator *stack = tk::Navigator::of(alive))
-                (void)stack->pushReplacement(acPageRoute(new QuoteViewScreen(alive->ref(), id)));
+            if (alive)
+                alive->replaceWith(new QuoteViewScreen(alive->ref(), id));
         });
         open->setObjectName(QStringLiteral("openLatestRevision"));
         open->setButtonSize(ButtonSize::small);
@@ -151,13 +135,12 @@ QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
                                       .taxCodes = lookups().taxCodeMap(),
                                       .lineTasks = lineTasks(bundle)},
                                      actions);
-    auto *totals = new OrderTotalsPanel({.subtotal = bundle.quote.subtotalMinor, .tax = bundle.quote.taxMinor, .taxLabel = taxLabel}, money);
     const Quote &quote = bundle.quote;
     QWidget *notes = quote.notes || quote.terms ? notesPanel(QStringLiteral("Notes & terms"),
                                                              {{QStringLiteral("quoteNotes"), quote.notes, &AcText::amount},
                                                               {QStringLiteral("quoteTerms"), quote.terms, &AcText::muted}})
                                                 : nullptr;
-    return linesAndTotals(lines, notes, totals);
+    return linesAndTotals(lines, notes, quote.subtotalMinor, quote.taxMinor);
 }
 
 } // namespace oz::accounting

@@ -1,21 +1,11 @@
 #include "accounting/src/ui/screens/quotes/quotes_rules.h"
 
 #include "accounting/src/domain/day_text.h"
+#include "accounting/src/ui/screens/trade/trade_search.h"
 
 #include <cmath>
 
 namespace oz::accounting {
-namespace {
-
-QString quoteContactName(const Quote &quote, const QHash<QString, Contact> &contacts)
-{
-    if (!quote.contactId)
-        return {};
-    const auto contact = contacts.constFind(*quote.contactId);
-    return contact == contacts.constEnd() ? QString() : contact->name;
-}
-
-} // namespace
 
 SalesDocumentMap salesDocumentMap(const std::vector<TradeDocument> &documents)
 {
@@ -63,12 +53,8 @@ std::vector<Quote> filteredQuotes(const std::vector<Quote> &quotes, const Quotes
     for (const Quote &quote : quotes) {
         if (filter.state && stateOf(quote, documents) != *filter.state)
             continue;
-        const QString &query = filter.query;
-        if (!query.isEmpty() && !quote.number.toLower().contains(query) &&
-            !quoteContactName(quote, contacts).toLower().contains(query) &&
-            !quote.reference.value_or(QString()).toLower().contains(query))
-            continue;
-        kept.push_back(quote);
+        if (tradeSearchFinds(quote, filter.query, contacts))
+            kept.push_back(quote);
     }
     return kept;
 }
@@ -120,7 +106,7 @@ std::vector<AcCsvRow> quotesCsvRows(const std::vector<Quote> &quotes, const Sale
                     QStringLiteral("Valid until"), QStringLiteral("Net"), QStringLiteral("Tax"), QStringLiteral("Total"),
                     QStringLiteral("Status")});
     for (const Quote &quote : quotes)
-        rows.push_back({quote.number, quoteContactName(quote, contacts), quote.reference.value_or(QString()),
+        rows.push_back({quote.number, tradeContactName(quote, contacts), quote.reference.value_or(QString()),
                         formatDay(quote.date.date()), quote.expiryDate ? formatDay(quote.expiryDate->date()) : QString(),
                         money.editable(quote.subtotalMinor), money.editable(quote.taxMinor), money.editable(quote.totalMinor),
                         QString(label(stateOf(quote, documents)))});

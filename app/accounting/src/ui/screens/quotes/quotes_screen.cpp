@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/screens/trade/trade_button.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
+#include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/screens/quotes/generate_quote_dialog.h"
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
 #include "accounting/src/ui/screens/quotes/quote_columns.h"
@@ -77,8 +78,6 @@ QuotesScreen::QuotesScreen(tk::Ref ref, QWidget *parent)
                    .exportFile = QStringLiteral("quotes")},
                   quotesProvider, parent, {.sales = true, .keep = &salesDocumentMap})
 {
-    m_stateTabs = new AcTabs<std::optional<QuoteState>>(quoteStateTabs(),
-                                                        [this](const std::optional<QuoteState> &state) { setState(state); });
     QPointer<QuotesScreen> alive(this);
     makeTable(quoteColumns(values()),
               {.onTap = [alive](const Quote &quote) {
@@ -99,9 +98,7 @@ QuotesScreen::QuotesScreen(tk::Ref ref, QWidget *parent)
                                  [this] { tk::launch(this, generateFromTasks()); });
     auto *create = tradeButton(QStringLiteral("newQuote"), QStringLiteral("New quote"), ButtonRole::primary, AcIcon::plus,
                                [this] { (void)openNewQuote(this); });
-    layOut({generate, create}, nullptr, {m_stateTabs});
-
-    m_stateTabs->setSelected(m_filter.state);
+    layOut({generate, create}, nullptr, {filterTabs<AcTabs<std::optional<QuoteState>>>(quoteStateTabs(), &QuotesFilter::state)});
     followList();
 }
 
@@ -110,23 +107,15 @@ std::vector<AcCsvRow> QuotesScreen::exportRows() const
     return quotesCsvRows(table()->rows(), values()->documents, values()->contacts, values()->money);
 }
 
-void QuotesScreen::setState(std::optional<QuoteState> state)
-{
-    m_filter.state = state;
-    m_stateTabs->setSelected(state);
-    refilter();
-}
-
 void QuotesScreen::showFigures(bool loading)
 {
     figures()->setItems(quoteKpis(quoteFigures(records(), values()->documents, values()->today), values()->money, loading,
                                   [this](QuoteState state) { setState(state); }));
 }
 
-void QuotesScreen::refilter()
+std::vector<Quote> QuotesScreen::passing(const QuotesFilter &filter) const
 {
-    m_filter.query = query();
-    showRows(filteredQuotes(records(), m_filter, values()->documents, values()->contacts));
+    return filteredQuotes(records(), filter, values()->documents, values()->contacts);
 }
 
 QCoro::Task<> QuotesScreen::generateFromTasks()

@@ -4,7 +4,6 @@
 // the buttons that start a new quote or generate quotes from production tasks. The page's frame
 // is TradeList's.
 #include "accounting/src/intents/quote_intents.h"
-#include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/screens/quotes/quotes_rules.h"
 #include "accounting/src/ui/screens/trade/trade_list.h"
 
@@ -19,7 +18,7 @@
 
 namespace oz::accounting {
 
-class QuotesScreen final : public TradeListOf<Quote, SalesDocumentMap>
+class QuotesScreen final : public TradeListOf<Quote, QuotesFilter, SalesDocumentMap>
 {
     Q_OBJECT
 
@@ -27,15 +26,12 @@ public:
     explicit QuotesScreen(tk::Ref ref, QWidget *parent = nullptr);
 
     [[nodiscard]] std::vector<AcCsvRow> exportRows() const override;
-    void setState(std::optional<QuoteState> state);
+    void setState(std::optional<QuoteState> state) { choose(&QuotesFilter::state, state); }
 
 private:
     void showFigures(bool loading) override;
-    void refilter() override;
+    [[nodiscard]] std::vector<Quote> passing(const QuotesFilter &filter) const override;
     QCoro::Task<> generateFromTasks();
-
-    QuotesFilter m_filter;
-    AcTabs<std::optional<QuoteState>> *m_stateTabs = nullptr;
 };
 
 } // namespace oz::accounting

@@ -8,6 +8,7 @@
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_column.h"
+#include "accounting/src/ui/screens/trade/trade_search.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -51,10 +53,11 @@ AcColumn<Record> tradeTotalColumn(std::function<AcCell(const Record &)> cell)
             .sortKey = [](const Record &record) -> AcSortKey { return record.totalMinor; }};
 }
 
-// The contact's name under `label`, sorted whatever its case.
-template<class Record>
-AcColumn<Record> tradeContactColumn(const QString &label, std::function<QString(const Record &)> name)
+// The contact's name under `label`, as the books list it now, sorted whatever its case.
+template<class Record, class Documents>
+AcColumn<Record> tradeContactColumn(const QString &label, std::shared_ptr<const TradeCellValues<Documents>> values)
 {
+    const auto name = [values](const Record &record) { return tradeContactName(record, values->contacts); };
     return {.label = label,
             .flex = 4,
             .cell = [name](const Record &record) { return AcCell::text(name(record)); },

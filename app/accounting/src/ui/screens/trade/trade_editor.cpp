@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_load_failure.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_panel.h"
@@ -293,6 +294,13 @@ void TradeEditor::chooseProject(const std::optional<Project> &project)
     m_projectId = project ? std::optional(project->id) : std::nullopt;
     if (m_project)
         m_project->setValue(project);
+}
+
+QWidget *TradeEditor::generalPanel()
+{
+    std::vector<QWidget *> fields = generalFields();
+    fields.push_back(makeCurrencyField());
+    return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
 }
 
 AcTextField *TradeEditor::makeCurrencyField()

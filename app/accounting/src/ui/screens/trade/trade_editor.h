@@ -21,6 +21,7 @@
 #include "accounting/src/intents/trade_editor_intents.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
+#include "accounting/src/ui/kit/ac_line_choices.h"
 #include "accounting/src/ui/kit/ac_line_items.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/screens/trade/trade_kind.h"
@@ -127,10 +128,9 @@ protected:
     // The grid's least width, at which a narrow phone scrolls it sideways.
     void setGridMinWidth(int width);
     // The reference and notes fields with the kind's labels, named after the kind
-    // ("quoteEditorReference"), keeping what is typed; and the books' currency, shown as it is.
+    // ("quoteEditorReference"), keeping what is typed.
     [[nodiscard]] AcTextField *makeReferenceField(const QString &label);
     [[nodiscard]] AcTextField *makeNotesField(const QString &label);
-    [[nodiscard]] AcTextField *makeCurrencyField();
     // The project the draft is for, offering the active ones (and the chosen one, even closed).
     [[nodiscard]] AcPickerField<Project> *makeProjectField();
     // Shows the subtotal and tax `computed` came to; none hides them (the books' settings are not there yet).
@@ -144,7 +144,9 @@ protected:
     // The draft as the form first showed it is kept: a change is what differs from it.
     virtual void keepOpened() = 0;
     [[nodiscard]] virtual bool changed() const = 0;
-    [[nodiscard]] virtual QWidget *generalPanel() = 0;
+    // The fields of the "General" panel, four a row; the books' currency, shown as it is, comes
+    // after them.
+    [[nodiscard]] virtual std::vector<QWidget *> generalFields() = 0;
     // The totals beside the notes: the subtotal and tax unless the kind shows its own.
     [[nodiscard]] virtual QWidget *makeTotals();
     // What the books' lists changed: the rows' choices, and the kind's own fields'.
@@ -191,6 +193,8 @@ protected:
 
 private:
     [[nodiscard]] QWidget *notesPanel();
+    [[nodiscard]] QWidget *generalPanel();
+    [[nodiscard]] AcTextField *makeCurrencyField();
     void startLoad();
     QCoro::Task<> load();
     void showHeader();
@@ -294,8 +298,15 @@ protected:
     {
     }
 
-    // Fills `row`, its product just set, from `product`; then its price is asked for.
-    virtual void fillFromProduct(Row *row, const Product &product) = 0;
+    // Fills `row`, its product just set, from `product`: its line text, its unit and the tax code
+    // of the kind's side; then its price is asked for.
+    virtual void fillFromProduct(Row *row, const Product &product)
+    {
+        row->setText(TradeLineText::description, productLineDescription(product));
+        row->setText(TradeLineText::unit, product.unit);
+        if (const std::optional<QString> &code = kind().purchase ? product.purchaseTaxCodeId : product.salesTaxCodeId)
+            row->setTaxCodeId(code);
+    }
 
     // Asks the books' price of `row`'s product at its quantity for the chosen contact. No answer
     // keeps the price the line has; an answer is dropped once the line is gone, holds another

@@ -6,10 +6,11 @@
 // hold none yet or none match. The tab or the search changing redraws only the rows, from what
 // the last render kept.
 //
-// A kind's page derives from TradeListOf<Record> over its list's provider, gives its
-// TradeListLook, makes its table, calls layOut() and, last in its constructor, followList():
+// A kind's page derives from TradeListOf<Record, Filter> over its list's provider, gives its
+// TradeListLook, makes its tabs (filterTabs) and its table, calls layOut() and, last in its
+// constructor, followList():
 //
-//   class QuotesScreen final : public TradeListOf<Quote> { … };
+//   class QuotesScreen final : public TradeListOf<Quote, QuotesFilter, SalesDocumentMap> { … };
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
@@ -19,6 +20,7 @@
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
+#include "accounting/src/ui/kit/ac_tab_item.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/screens/trade/trade_columns.h"
 
@@ -29,6 +31,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -130,12 +133,15 @@ struct TradeListBeside {
     Documents (*keep)(const std::vector<TradeDocument> &documents) = nullptr;
 };
 
-// `Documents`: what the cells read of other documents (TradeCellValues).
-template<class Record, class Documents = std::monostate>
+// `Filter`: what the tabs choose, with the search's `query`; `Documents`: what the cells read of
+// other documents (TradeCellValues).
+template<class Record, class Filter, class Documents = std::monostate>
 class TradeListOf : public TradeList
 {
 public:
     [[nodiscard]] AcTable<Record> *table() const { return m_table; }
+    // What the tabs and the search let through now.
+    [[nodiscard]] const Filter &filter() const { return m_filter; }
 
 protected:
     using Provider = tk::StreamProvider<std::vector<Record>>;
@@ -149,6 +155,28 @@ protected:
     // The figures over the list, as the books stand; `loading` until the list and the documents
     // it reads beside have come.
     virtual void showFigures(bool loading) = 0;
+    // What `filter` lets through out of records(), in the books' order.
+    [[nodiscard]] virtual std::vector<Record> passing(const Filter &filter) const = 0;
+
+    // Tabs over `items` that choose the filter's `field`, selected as it stands.
+    template<class Tabs, class Value>
+    Tabs *filterTabs(const std::vector<AcTabItem<Value>> &items, Value Filter::*field)
+    {
+        auto *tabs = new Tabs(items, [this, field](const Value &value) { choose(field, value); });
+        tabs->setSelected(m_filter.*field);
+        m_showChoice.push_back([this, tabs, field] { tabs->setSelected(m_filter.*field); });
+        return tabs;
+    }
+    // Chooses `value` for the filter's `field`, as its tab or a figure's tap does: the tabs show
+    // it and the rows follow.
+    template<class Value>
+    void choose(Value Filter::*field, Value value)
+    {
+        m_filter.*field = std::move(value);
+        for (const std::function<void()> &show : m_showChoice)
+            show();
+        refilter();
+    }
 
     // The whole list, empty until it has loaded.
     [[nodiscard]] const std::vector<Record> &records() const
@@ -200,13 +228,6 @@ protected:
         return m_table;
     }
 
-    // Lists `rows`, what the tabs and the search chose out of records().
-    void showRows(std::vector<Record> rows)
-    {
-        m_table->setRows(std::move(rows));
-        showEmpty(records().empty());
-    }
-
     // The cells are drawn again (the contacts, the money, the documents beside may have changed
     // them), and the body follows the list's load.
     void showLoaded()
@@ -215,12 +236,22 @@ protected:
         body()->render(ref().read(m_provider), [this](const auto &) { return m_table; });
     }
 
+    void refilter() final
+    {
+        m_filter.query = query();
+        m_table->setRows(passing(m_filter));
+        showEmpty(records().empty());
+    }
+
     [[nodiscard]] bool listsNothing() const override { return m_table->rows().empty(); }
     [[nodiscard]] bool holdsNone() const override { return records().empty(); }
 
 private:
     Provider m_provider;
     TradeListBeside<Documents> m_beside;
+    Filter m_filter;
+    // Each tab row selects the filter's value again.
+    std::vector<std::function<void()>> m_showChoice;
     std::shared_ptr<Values> m_values = std::make_shared<Values>();
     AcTable<Record> *m_table = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
+#include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_side_column_row.h"
 #include "accounting/src/ui/kit/ac_split.h"
@@ -17,6 +19,7 @@
 #include <toolkit/navigation/navigator.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -61,6 +64,26 @@ QString TradeView::taxName() const
 {
     const BookSettings *books = settings();
     return books ? regimeById(books->regimeId).taxName : QStringLiteral("Tax");
+}
+
+QString TradeView::taxNumberLabel() const
+{
+    const BookSettings *books = settings();
+    return books ? regimeById(books->regimeId).taxNumberLabel : QStringLiteral("Tax no.");
+}
+
+std::function<void()> TradeView::linkTo(AcLink link, std::optional<QString> id)
+{
+    return [alive = QPointer<TradeView>(this), link, id = std::move(id)] {
+        if (alive && id)
+            (void)openAcLink(alive, link, *id);
+    };
+}
+
+void TradeView::replaceWith(QWidget *page)
+{
+    if (tk::Navigator *stack = tk::Navigator::of(this))
+        (void)stack->pushReplacement(acPageRoute(page));
 }
 
 QString TradeView::subtitleOf(const QStringList &parts)
@@ -120,8 +143,9 @@ QWidget *TradeView::notesPanel(const QString &title, const std::vector<TradeNote
     return new AcPanel({.title = title, .child = body});
 }
 
-QWidget *TradeView::linesAndTotals(QWidget *lines, QWidget *notes, QWidget *totals)
+QWidget *TradeView::linesAndTotals(QWidget *lines, QWidget *notes, qint64 subtotal, qint64 tax) const
 {
+    auto *totals = new OrderTotalsPanel({.subtotal = subtotal, .tax = tax, .taxLabel = taxName()}, money());
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);

@@ -11,6 +11,7 @@
 //   class QuoteViewScreen final : public TradeViewOf<QuoteBundle> { … QuoteViewScreen(…) : TradeViewOf(ref, id, quoteProvider, parent) { render(); } … };
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
+#include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/screens/trade/trade_button.h"
@@ -62,9 +63,16 @@ protected:
     [[nodiscard]] const Lookups &lookups() const { return m_lookups; }
     [[nodiscard]] const BookSettings *settings() const;
     [[nodiscard]] Money money() const;
-    // The books' tax name ("VAT"), "Tax" before the settings came.
+    // The books' tax name ("VAT"), "Tax" before the settings came; their label of a tax number
+    // ("TRN"), "Tax no." before.
     [[nodiscard]] QString taxName() const;
+    [[nodiscard]] QString taxNumberLabel() const;
     void setHeader(AcPageHeader *header) { m_header = header; }
+    // What a fact's or a button's link does: opens record `id` of `link` (none: nothing) while
+    // the page stands.
+    [[nodiscard]] std::function<void()> linkTo(AcLink link, std::optional<QString> id);
+    // `page` takes this page's place.
+    void replaceWith(QWidget *page);
 
     // "Blue Ink Supplies · Ordered 29/11/2026": the parts that are not empty, joined by a dot.
     [[nodiscard]] static QString subtitleOf(const QStringList &parts);
@@ -75,8 +83,9 @@ protected:
     // The document's texts under `title`, each wrapped and shown as typed (never read as markup),
     // 6 apart; those it lacks are left out.
     [[nodiscard]] static QWidget *notesPanel(const QString &title, const std::vector<TradeNote> &notes);
-    // The lines' column: `lines` over the notes (none: the room is left empty) beside the totals.
-    [[nodiscard]] static QWidget *linesAndTotals(QWidget *lines, QWidget *notes, QWidget *totals);
+    // The lines' column: `lines` over the notes (none: the room is left empty) beside the
+    // subtotal and tax in the books' currency.
+    [[nodiscard]] QWidget *linesAndTotals(QWidget *lines, QWidget *notes, qint64 subtotal, qint64 tax) const;
 
     // Whether the header action `action` runs now.
     [[nodiscard]] bool isRunning(const QString &action) const { return m_running.contains(action); }

@@ -102,9 +102,7 @@ struct ChartPage {
 template <typename Chart>
 void settleChart(Chart *chart)
 {
-    if constexpr (requires { chart->progress(); }) {
-        ASSERT_TRUE(oz::test::waitUntil([&] { return chart->progress() == 1.0; }, 3000));
-    }
+    ASSERT_TRUE(oz::test::waitUntil([&] { return chart_test::grown(*chart); }, 3000));
     QCoreApplication::processEvents();
 }
 

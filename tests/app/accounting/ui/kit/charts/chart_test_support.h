@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <cstdlib>
@@ -15,6 +16,19 @@
 namespace oz::accounting::chart_test {
 
 inline const Money kChartMoney(QStringLiteral("AED"), 2);
+
+// How far a chart has grown into place, from its growth animation; 1 for a chart that does not grow.
+inline double growthOf(const QWidget &chart)
+{
+    const auto *growth = chart.findChild<QVariantAnimation *>(QStringLiteral("chartGrowth"));
+    return growth ? growth->currentValue().toDouble() : 1.0;
+}
+
+inline bool grown(const QWidget &chart)
+{
+    const auto *growth = chart.findChild<QVariantAnimation *>(QStringLiteral("chartGrowth"));
+    return !growth || (growth->state() == QAbstractAnimation::Stopped && growth->currentValue().toDouble() == 1.0);
+}
 
 template <typename Painter>
 QImage painted(const Painter &painter, QSize size)

@@ -1,6 +1,5 @@
 #include "accounting/src/ui/kit/charts/cash_forecast_chart.h"
 #include "accounting/src/ui/kit/charts/chart_colors.h"
-#include "accounting/src/ui/kit/charts/chart_growth.h"
 #include "accounting/src/ui/kit/charts/comparison_chart.h"
 #include "accounting/src/ui/kit/charts/cost_ratio_chart.h"
 #include "accounting/src/ui/kit/charts/income_expense_chart.h"
@@ -60,7 +59,7 @@ void showChart(Chart &chart)
 template <typename Chart>
 void waitUntilGrown(const Chart &chart)
 {
-    ASSERT_TRUE(oz::test::waitUntil([&] { return chart.progress() == 1.0; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return chart_test::grown(chart); }, 3000));
 }
 
 TEST(ChartHover, TheLabelBandLeftOfTheColumnsShowsNoTooltip)
@@ -201,42 +200,14 @@ TEST(ChartTooltips, RatioTooltipSaysWhatWasOverspentOrKept)
     EXPECT_EQ(empty.tooltip()->content(), expected);
 }
 
-TEST(ChartGrowth, ComparisonRestartsOnANewSignatureOnly)
+TEST(ChartGrowth, AChartGrowsIntoPlaceWhenFirstShown)
 {
     ComparisonChart chart(comparisonPoints(), chart_test::kChartMoney, 0, {});
-    EXPECT_EQ(chart.progress(), 0.0) << "it grows when first shown";
+    EXPECT_EQ(chart_test::growthOf(chart), 0.0) << "nothing grows before it is shown";
     showChart(chart);
-    EXPECT_TRUE(chart.growth().isRunning());
+    EXPECT_FALSE(chart_test::grown(chart));
     waitUntilGrown(chart);
-    chart.setSelected(2);
-    std::vector<ComparisonPoint> retitled = comparisonPoints();
-    retitled[0].title = "Jan 2025";
-    chart.setPoints(retitled);
-    EXPECT_FALSE(chart.growth().isRunning());
-    EXPECT_EQ(chart.progress(), 1.0);
-    std::vector<ComparisonPoint> resold = retitled;
-    resold[1].sales = 10;
-    chart.setPoints(resold);
-    EXPECT_TRUE(chart.growth().isRunning());
-    EXPECT_LT(chart.progress(), 1.0);
-}
-
-TEST(ChartGrowth, RatioRestartsOnNewRatiosButNotOnAverageOrSales)
-{
-    std::vector<RatioPoint> points{{"Jan", "January 2025", 50'000, 6'000, 2'000}};
-    CostRatioChart chart(points, 10'000, 7'000, chart_test::kChartMoney);
-    showChart(chart);
-    waitUntilGrown(chart);
-    chart.setAverage(8'000);
-    points[0].sales = 60'000;
-    chart.setPoints(points, 10'000);
-    EXPECT_EQ(chart.progress(), 1.0);
-    chart.setPoints(points, 20'000);
-    EXPECT_LT(chart.progress(), 1.0) << "another per";
-    waitUntilGrown(chart);
-    points[0].otherPerSales = std::nullopt;
-    chart.setPoints(points, 20'000);
-    EXPECT_LT(chart.progress(), 1.0) << "another ratio";
+    EXPECT_EQ(chart_test::growthOf(chart), 1.0);
 }
 
 TEST(ChartRepaint, TheSameListAndHoverRepaintNothing)

@@ -2,7 +2,6 @@
 
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/charts/chart_colors.h"
-#include "accounting/src/ui/kit/charts/chart_growth.h"
 #include "tests/app/accounting/ui/kit/charts/chart_test_support.h"
 #include "tests/support/wait_for.h"
 
@@ -15,13 +14,12 @@ namespace {
 
 using chart_test::near;
 
-
 void showGrown(SalesSplitBar &bar)
 {
     bar.resize(1100, 160);
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
-    ASSERT_TRUE(oz::test::waitUntil([&] { return bar.progress() == 1.0; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return chart_test::grown(bar); }, 3000));
 }
 
 std::vector<SplitBarStat::Figure> figuresOf(const SalesSplitBar &bar)
@@ -64,16 +62,6 @@ TEST(SalesSplitBar, NoSalesAndNothingSpentShowAnEmptyTrack)
                                                      {"Other expenses", chartOtherExpense, "AED 0.00", "", nullptr},
                                                      {"Kept as net", chartIncome, "AED 0.00", "", nullptr}};
     EXPECT_EQ(figuresOf(bar), expected);
-}
-
-TEST(SalesSplitBar, GrowsAgainOnlyWhenTheClampedAmountsChange)
-{
-    SalesSplitBar bar(10'000, -50, 2'000, chart_test::kChartMoney);
-    showGrown(bar);
-    bar.setAmounts(10'000, -10, 2'000);
-    EXPECT_EQ(bar.progress(), 1.0) << "both costs clamp to 0";
-    bar.setAmounts(10'000, 3'000, 2'000);
-    EXPECT_LT(bar.progress(), 1.0);
 }
 
 } // namespace

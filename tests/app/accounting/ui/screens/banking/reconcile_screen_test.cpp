@@ -1,6 +1,7 @@
 #include "accounting/src/ui/screens/banking/reconcile_screen.h"
 
 #include "accounting/src/domain/day_text.h"
+#include "accounting/src/intents/banking_intents.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
@@ -117,22 +118,30 @@ TEST_F(ReconcileScreenTest, OnlyTheNewestDatesReplyCountsAndFinishWaitsForIt)
     click(screen, QStringLiteral("l3"));
     click(screen, QStringLiteral("l3"));
 
-    oz::test::ScriptedReply late = oz::test::ScriptedReply::json(200, "{\"result\":" + kThreeLines + "}");
-    late.delay = std::chrono::milliseconds(400);
-    books.script(QStringLiteral("banking.unreconciledLines"), late);
+    // The end of March is answered only after the user has moved on to its first day.
+    books.script(QStringLiteral("banking.unreconciledLines"),
+                 oz::test::ScriptedReply::heldBack(oz::test::ScriptedReply::json(200, "{\"result\":" + kThreeLines + "}")));
     screen->setStatementDate(QDate(2025, 3, 31));
-    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("banking.unreconciledLines")) == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.server.heldCount() == 1; }, 5000));
     EXPECT_FALSE(screen->finishButton()->isEnabled()) << "the lines of the date shown are still on their way";
+    // Something else still follows the date the page leaves, so its late answer is delivered, not dropped.
+    QObject follower;
+    bool leftDateAnswered = false;
+    container.ref().watch(reconcileLinesProvider({.accountId = QStringLiteral("a-bank"), .statementDate = QDate(2025, 3, 31)}), &follower,
+                          [&](const tk::AsyncValue<ReconcileLines> &answer) { leftDateAnswered = answer.hasValue() && !answer.isLoading(); });
 
     books.answer(QStringLiteral("banking.unreconciledLines"), reconcileLines({reconcileLine("l1", 12000, 0)}));
     click(screen, QStringLiteral("l2"));
     screen->setStatementDate(QDate(2025, 3, 1));
-    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("banking.reconciledBalance")) == 3; }, 5000))
-        << "both loads answered, the earlier date's last";
-    oz::test::runUntilIdle();
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return !screen->isLoading(); }, 5000));
     ASSERT_EQ(screen->lines().size(), 1u);
-    EXPECT_EQ(screen->lines().front().first.id, "l1");
     EXPECT_TRUE(screen->ticked().isEmpty()) << "ticks are pruned to the newest date's lines";
+    EXPECT_TRUE(screen->finishButton()->isEnabled());
+
+    books.server.releaseHeld();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return leftDateAnswered; }, 5000));
+    ASSERT_EQ(screen->lines().size(), 1u) << "the date left answered last, and the page kept the newest date's lines";
+    EXPECT_EQ(screen->lines().front().first.id, "l1");
     EXPECT_TRUE(screen->finishButton()->isEnabled());
 }
 

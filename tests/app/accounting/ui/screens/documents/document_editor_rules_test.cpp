@@ -1,4 +1,5 @@
 #include "accounting/src/domain/document_math.h"
+#include "accounting/src/domain/parse_number.h"
 #include "accounting/src/domain/tax_regimes.h"
 #include "accounting/src/ui/kit/ac_line_choices.h"
 #include "accounting/src/ui/screens/documents/document_editor_rules.h"
@@ -84,8 +85,8 @@ TEST(DocumentEditorRules, OnlyLinesWithADescriptionAProductOrAPriceAreSent)
     EXPECT_EQ(sent[1].unitPriceMinor, 1050);
     EXPECT_EQ(sent[1].discountPercent, 12.5);
     EXPECT_EQ(sent[1].accountId, "") << "a line without an account sends the empty text";
-    EXPECT_EQ(readLineNumber(QStringLiteral(" 1,000 ")), 1000);
-    EXPECT_FALSE(readLineNumber(QStringLiteral("ten")));
+    EXPECT_EQ(parseNumber(QStringLiteral(" 1,000 ")), 1000);
+    EXPECT_FALSE(parseNumber(QStringLiteral("ten")));
 }
 
 TEST(DocumentEditorRules, AProductBringsItsDescriptionAccountAndTaxCode)

@@ -3,6 +3,8 @@
 #include "accounting/src/domain/period_presets.h"
 #include "accounting/src/ui/kit/ac_choice_list.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
+#include "accounting/src/ui/kit/ac_dropdown.h"
+#include "accounting/src/ui/kit/ac_menu.h"
 #include "accounting/src/ui/kit/ac_field_button.h"
 #include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
@@ -159,8 +161,21 @@ TEST_F(JournalReportBuilderTest, PostedByOffersEveryMemberAfterAnyone)
                  R"({"id":"m1","name":"Dana","role":"member","email":"d@x","color":null}])");
     JournalReportBuilder *builder = open();
     ASSERT_NE(builder, nullptr);
-    ASSERT_TRUE(oz::test::waitUntil([builder] { return builder->posterChoices().size() == 3; }, 5000));
-    EXPECT_EQ(builder->posterChoices(), (QStringList{"Anyone", "Dana", "Omar"}));
+    // What the "Posted by" menu offers, opened and closed again as a user glances at it.
+    const auto offered = [builder] {
+        QStringList names;
+        for (AcDropdownBase *poster : builder->parent()->findChildren<AcDropdownBase *>(QStringLiteral("journalReportPoster"))) {
+            if (!poster->isVisible())
+                continue;
+            poster->openMenu();
+            for (const QWidget *entry : poster->menu()->findChildren<QWidget *>(QStringLiteral("acMenuEntry")))
+                names.append(entry->accessibleName());
+            poster->menu()->dismiss();
+        }
+        return names;
+    };
+    ASSERT_TRUE(oz::test::waitUntil([&offered] { return offered().size() == 3; }, 5000));
+    EXPECT_EQ(offered(), (QStringList{"Anyone", "Dana", "Omar"}));
 }
 
 TEST_F(JournalReportBuilderTest, RunningAReportOpensItsPageAndCancellingOpensNone)

@@ -7,6 +7,7 @@
 #include "components/wrap_row.h"
 #include "accounting/src/ui/pdf/print_or_preview_pdf.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_table.h"
+#include "tests/app/accounting/ui/screens/journals_screen/painted_journal_table.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/fake_host.h"
@@ -171,17 +172,17 @@ TEST_F(JournalReportScreenTest, AtDesktopSizeGroupTitlesDatesAndLongAmountsShowW
     screen->setSpec(screen->spec().copyWith({.grouping = DetailGrouping::account}));
     ASSERT_TRUE(oz::test::waitUntil([screen] { return !screen->building() && screen->table(); }, 5000));
     oz::test::runUntilIdle();
-    const JournalReportTable &table = *screen->table();
-    EXPECT_EQ(table.shownText(0, 0), QStringLiteral("1000 · Bank current account – Emirates NBD"));
     const std::vector<JournalColumn> &columns = screen->report()->columns;
+    const PaintedJournalTable table = paintedTable(*screen->table(), columns);
+    EXPECT_EQ(table.cell(0, 0), QStringLiteral("1000 · Bank current account – Emirates NBD"));
     for (std::size_t column = 0; column < columns.size(); ++column) {
         SCOPED_TRACE(label(columns[column]).toStdString());
         EXPECT_EQ(table.headerText(int(column)), label(columns[column]).toUpper());
         const QString whole = journalRowCellText(screen->report()->rows[1], column, columns[column], Money(QStringLiteral("AED"), 2));
         // A wide column may break its text over two lines; none of it is cut.
-        EXPECT_EQ(table.shownText(1, int(column)).replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString(), whole.toStdString());
+        EXPECT_EQ(table.cell(1, int(column)).replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString(), whole.toStdString());
     }
-    EXPECT_EQ(table.shownText(1, 0), formatDay(QDate(2025, 3, 14)));
+    EXPECT_EQ(table.cell(1, 0), formatDay(QDate(2025, 3, 14)));
 }
 
 TEST_F(JournalReportScreenTest, SnapshotsInBothLooksAndWidths)

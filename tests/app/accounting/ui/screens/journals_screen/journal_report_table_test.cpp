@@ -1,9 +1,12 @@
 #include "accounting/src/ui/screens/journals_screen/journal_report_table.h"
 
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "tests/app/accounting/ui/screens/journals_screen/painted_journal_table.h"
 #include "tests/support/wait_for.h"
 
 #include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -70,8 +73,9 @@ TEST(JournalReportTable, TakesTheOfferedWidthOrItsLeastWidthAndScrollsSideways)
         SCOPED_TRACE(row.name);
         ShownTable shown(row.offered, reportOf(kDetailColumns, {dataRow("1", "Rent", 5000, 0)}));
         EXPECT_EQ(shown.table->minimumTableWidth(), 32 + 52 * 13) << "date 2, entry 2, narration 5, debit 2, credit 2";
-        EXPECT_EQ(shown.table->frameWidth(), row.drawn);
-        EXPECT_EQ(shown.table->scrollsSideways(), row.sideways);
+        EXPECT_EQ(shown.table->findChild<QWidget *>(QStringLiteral("journalReportFrame"))->width(), row.drawn);
+        const auto *sideways = shown.table->findChild<QScrollArea *>(QStringLiteral("journalReportSideways"));
+        EXPECT_EQ(sideways->horizontalScrollBar()->maximum() > 0, row.sideways);
     }
 }
 
@@ -81,38 +85,40 @@ TEST(JournalReportTable, CellsShowTheirTextsWholeWhereTheyFit)
                                                     dataRow("1", "Office rent", 125000, 0),
                                                     labelRow(ReportRowKind::subtotal, QStringLiteral("Subtotal"), 125000, 0),
                                                     labelRow(ReportRowKind::total, QStringLiteral("Total"), 125000, 125000)}));
-    JournalReportTable &table = *shown.table;
+    const PaintedJournalTable table = paintedTable(*shown.table, kDetailColumns);
     EXPECT_EQ(table.headerText(0), "DATE");
     EXPECT_EQ(table.headerText(2), "NARRATION");
-    EXPECT_EQ(table.shownText(0, 0), "1000 · Bank current account") << "a group row is one band with its label";
-    EXPECT_EQ(table.shownText(0, 1), QString());
-    EXPECT_EQ(table.shownText(1, 0), "05/10/2025");
-    EXPECT_EQ(table.shownText(1, 1), "JE-1");
-    EXPECT_EQ(table.shownText(1, 3), "1,250.00");
-    EXPECT_EQ(table.shownText(1, 4), QString()) << "a zero credit is left empty";
-    EXPECT_EQ(table.shownText(2, 0), "Subtotal");
-    EXPECT_EQ(table.shownText(3, 0), "Total") << "a total's label stands in its empty first cell";
-    EXPECT_EQ(table.shownText(3, 4), "1,250.00");
+    EXPECT_EQ(table.cell(0, 0), "1000 · Bank current account") << "a group row is one band with its label";
+    EXPECT_EQ(table.cell(0, 1), QString());
+    EXPECT_EQ(table.cell(1, 0), "05/10/2025");
+    EXPECT_EQ(table.cell(1, 1), "JE-1");
+    EXPECT_EQ(table.cell(1, 3), "1,250.00");
+    EXPECT_EQ(table.cell(1, 4), QString()) << "a zero credit is left empty";
+    EXPECT_EQ(table.cell(2, 0), "Subtotal");
+    EXPECT_EQ(table.cell(3, 0), "Total") << "a total's label stands in its empty first cell";
+    EXPECT_EQ(table.cell(3, 4), "1,250.00");
 }
 
 TEST(JournalReportTable, AZeroOutsideDebitAndCreditShowsAsAFormattedZero)
 {
     const std::vector<JournalColumn> columns{JournalColumn::date, JournalColumn::debit, JournalColumn::credit, JournalColumn::balance};
     ShownTable shown(900, reportOf(columns, {{.kind = ReportRowKind::data, .cells = {QDate(2025, 3, 1), qint64(0), qint64(0), qint64(0)}}}));
-    EXPECT_EQ(shown.table->shownText(0, 1), QString());
-    EXPECT_EQ(shown.table->shownText(0, 2), QString());
-    EXPECT_EQ(shown.table->shownText(0, 3), "0.00");
+    const PaintedJournalTable table = paintedTable(*shown.table, columns);
+    EXPECT_EQ(table.cell(0, 1), QString());
+    EXPECT_EQ(table.cell(0, 2), QString());
+    EXPECT_EQ(table.cell(0, 3), "0.00");
 }
 
 TEST(JournalReportTable, WideColumnsTakeTwoLinesAndNarrowOnesOneEachCutWithAnEllipsis)
 {
     const QString narration = QStringLiteral("Monthly rent for the print shop, the store room and the loading bay at the back, paid by transfer");
     ShownTable shown(708, reportOf(kDetailColumns, {dataRow("123456789012345", narration, 5000, 0)}));
-    const QString wide = shown.table->shownText(0, 2);
+    const PaintedJournalTable table = paintedTable(*shown.table, kDetailColumns);
+    const QString wide = table.cell(0, 2);
     ASSERT_EQ(wide.count(QLatin1Char('\n')), 1) << qPrintable(wide);
     EXPECT_TRUE(narration.startsWith(wide.section(QLatin1Char('\n'), 0, 0)));
     EXPECT_TRUE(wide.endsWith(QChar(0x2026))) << "what two lines cannot hold is cut";
-    const QString narrow = shown.table->shownText(0, 1);
+    const QString narrow = table.cell(0, 1);
     EXPECT_FALSE(narrow.contains(QLatin1Char('\n')));
     EXPECT_TRUE(narrow.endsWith(QChar(0x2026))) << qPrintable(narrow);
 }
@@ -120,7 +126,7 @@ TEST(JournalReportTable, WideColumnsTakeTwoLinesAndNarrowOnesOneEachCutWithAnEll
 TEST(JournalReportTable, ALabelRunsOnOverTheEmptyCellsAfterIt)
 {
     ShownTable shown(708, reportOf(kDetailColumns, {labelRow(ReportRowKind::subtotal, QStringLiteral("Opening balance of the period"), 0, 0)}));
-    EXPECT_EQ(shown.table->shownText(0, 0), "Opening balance of the period");
+    EXPECT_EQ(paintedTable(*shown.table, kDetailColumns).cell(0, 0), "Opening balance of the period");
 }
 
 TEST(JournalReportTable, EveryRowIsOneHeight)
@@ -142,11 +148,11 @@ TEST(JournalReportTable, RowsOfAnEntryLightUpAndOpenItReversedOrNot)
     JournalReportTable &table = *shown.table;
     QWidget *viewport = table.body()->viewport();
     QTest::mouseMove(viewport, table.rowRect(1).center());
-    EXPECT_EQ(table.rowBackground(1), AcColors::blue50());
+    EXPECT_EQ(paintedRowColour(table, 1), AcColors::blue50());
     EXPECT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(viewport, table.rowRect(3).center());
-    EXPECT_EQ(table.rowBackground(1), AcColors::surface());
-    EXPECT_EQ(table.rowBackground(3), AcColors::surfaceAlt()) << "a total row without an entry does not light up";
+    EXPECT_EQ(paintedRowColour(table, 1), AcColors::surface());
+    EXPECT_EQ(paintedRowColour(table, 3), AcColors::surfaceAlt()) << "a total row without an entry does not light up";
     EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
 
     for (const int row : {0, 1, 2, 3})
@@ -161,10 +167,9 @@ TEST(JournalReportTable, AHundredThousandRowsPaintOnlyThoseInView)
     for (int index = 0; index < 100'000; ++index)
         rows.push_back(dataRow(QString::number(index), QStringLiteral("Rent"), 5000, 0));
     ShownTable shown(900, reportOf(kDetailColumns, std::move(rows)));
-    shown.table->resetPaintedRows();
-    shown.window.repaint();
-    EXPECT_GT(shown.table->paintedRows(), 0);
-    EXPECT_LE(shown.table->paintedRows(), 500 / 32 + 2);
+    const std::set<int> painted = paintedTable(*shown.table, kDetailColumns).rows;
+    EXPECT_FALSE(painted.empty());
+    EXPECT_LE(painted.size(), std::size_t(500 / 32 + 2));
 }
 
 } // namespace

@@ -22,6 +22,15 @@
 namespace oz::accounting::test {
 namespace {
 
+// The suggestions the bar offers, by the names its pills give a screen reader.
+QStringList chipTitles(const JournalSuggestionBar &bar)
+{
+    QStringList titles;
+    for (const AcTapTarget *chip : bar.chips())
+        titles.append(chip->accessibleName());
+    return titles;
+}
+
 class ManualJournalScreenTest : public JournalPageTest
 {
 protected:
@@ -208,7 +217,7 @@ TEST_F(ManualJournalScreenTest, TheSuggestionBarFollowsTheAmountsAndStaysHiddenF
     JournalLineRow *first = screen->lines()[0];
     fill(first, "100", "", "1000");
     ASSERT_TRUE(barShown(*screen));
-    EXPECT_EQ(screen->suggestionBar()->titles(), QStringList{"Put 100.00 on line 2"});
+    EXPECT_EQ(chipTitles(*screen->suggestionBar()), QStringList{"Put 100.00 on line 2"});
 
     screen->lines()[1]->debit()->setText("abc");
     EXPECT_FALSE(barShown(*screen)) << "an amount error hides the bar";
@@ -221,7 +230,7 @@ TEST_F(ManualJournalScreenTest, TheSuggestionBarFollowsTheAmountsAndStaysHiddenF
     EXPECT_FALSE(barShown(*screen)) << "the same titles stay hidden";
     first->debit()->setText("150");
     EXPECT_TRUE(barShown(*screen));
-    EXPECT_EQ(screen->suggestionBar()->titles(), QStringList{"Put 150.00 on line 2"});
+    EXPECT_EQ(chipTitles(*screen->suggestionBar()), QStringList{"Put 150.00 on line 2"});
 }
 
 TEST_F(ManualJournalScreenTest, TheSuggestionBarComingOrGoingLeavesTheRowsWhereTheyAre)
@@ -249,7 +258,7 @@ TEST_F(ManualJournalScreenTest, ASuggestionSetsLinesBeforeItRemovesAny)
     JournalLineRow *first = screen->lines()[0];
     JournalLineRow *second = screen->lines()[1];
     fill(second, "100", "", "1000");
-    ASSERT_EQ(screen->suggestionBar()->titles(), (QStringList{"Split 100.00 evenly", "Put 100.00 on line 1"}));
+    ASSERT_EQ(chipTitles(*screen->suggestionBar()), (QStringList{"Split 100.00 evenly", "Put 100.00 on line 1"}));
 
     QTest::mouseClick(screen->suggestionBar()->chips()[1], Qt::LeftButton);
     oz::test::runUntilIdle();
@@ -258,7 +267,7 @@ TEST_F(ManualJournalScreenTest, ASuggestionSetsLinesBeforeItRemovesAny)
     EXPECT_EQ(first->credit()->text(), "100.00");
     EXPECT_EQ(screen->lines()[1], second);
     EXPECT_EQ(second->debit()->text(), "100");
-    EXPECT_EQ(screen->suggestionBar()->titles(), QStringList());
+    EXPECT_EQ(chipTitles(*screen->suggestionBar()), QStringList());
 }
 
 TEST_F(ManualJournalScreenTest, PostingSendsTheLinesWithAmountsAndClosesThePage)

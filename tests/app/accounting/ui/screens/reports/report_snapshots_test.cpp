@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/charts/cost_ratio_chart.h"
 #include "accounting/src/ui/kit/charts/sales_split_bar.h"
 #include "accounting/src/ui/screens/reports/stock_report.h"
+#include "tests/app/accounting/ui/kit/charts/chart_test_support.h"
 #include "tests/app/accounting/ui/screens/reports/derived_reports_data.h"
 #include "tests/app/accounting/ui/screens/reports/reports_data.h"
 #include "tests/app/core/testing/platform_look_scope.h"
@@ -70,7 +71,7 @@ bool expenseReportSettled(const ReportPage *page)
 {
     const auto *bar = page->frame()->findChild<SalesSplitBar *>();
     const auto *chart = page->frame()->findChild<CostRatioChart *>();
-    return bar && bar->progress() == 1.0 && chart && chart->progress() == 1.0 &&
+    return bar && chart_test::grown(*bar) && chart && chart_test::grown(*chart) &&
            page->frame()->findChild<QWidget *>(QStringLiteral("projectsPerSalesTable"));
 }
 

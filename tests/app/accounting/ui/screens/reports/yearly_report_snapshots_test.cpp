@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/ac_table_view.h"
 #include "accounting/src/ui/kit/charts/comparison_chart.h"
 #include "accounting/src/ui/kit/year_projects.h"
+#include "tests/app/accounting/ui/kit/charts/chart_test_support.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/screens/reports/monthly_data.h"
 #include "tests/app/accounting/ui/screens/reports/yearly_data.h"
@@ -39,7 +40,7 @@ protected:
         ASSERT_TRUE(oz::test::waitUntil([page] {
             for (const ComparisonChart *chart : page->frame()->findChildren<ComparisonChart *>())
                 if (chart->isVisible())
-                    return chart->progress() == 1.0;
+                    return chart_test::grown(*chart);
             return true;
         }, 5000));
         // Found afresh at each look, for the same reason.

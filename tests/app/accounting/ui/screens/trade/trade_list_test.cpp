@@ -36,8 +36,13 @@ tk::StreamController<std::vector<Listed>> &listedSource()
 
 const tk::StreamProvider<std::vector<Listed>> listedProvider{[](tk::Ref) { return listedSource().stream(); }};
 
+// A list with no tabs: the search alone chooses.
+struct ListedFilter {
+    QString query;
+};
+
 // A section's list of its own records, as a kind's page is made on the frame.
-class ListedScreen final : public TradeListOf<Listed>
+class ListedScreen final : public TradeListOf<Listed, ListedFilter>
 {
 public:
     explicit ListedScreen(tk::Ref ref)
@@ -67,13 +72,13 @@ public:
 
 private:
     void showFigures(bool) override {}
-    void refilter() override
+    [[nodiscard]] std::vector<Listed> passing(const ListedFilter &filter) const override
     {
         std::vector<Listed> shown;
-        std::copy_if(records().begin(), records().end(), std::back_inserter(shown), [this](const Listed &row) {
-            return row.number.toLower().contains(query()) || row.name.toLower().contains(query());
+        std::copy_if(records().begin(), records().end(), std::back_inserter(shown), [&filter](const Listed &row) {
+            return row.number.toLower().contains(filter.query) || row.name.toLower().contains(filter.query);
         });
-        showRows(std::move(shown));
+        return shown;
     }
 };
 
