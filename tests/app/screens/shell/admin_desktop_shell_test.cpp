@@ -250,7 +250,7 @@ TEST_F(AdminShellTest, AViewChangeFadesBetweenPicturesOfTheTwoPages)
     ASSERT_TRUE(list);
     ASSERT_TRUE(oz::test::waitUntil([&list] {
         return list->shownBody() == TaskListView::Body::table &&
-               static_cast<TaskTable *>(list->body(TaskListView::Body::table))->model()->rowCount() > 0;
+               list->findChild<TaskTable *>()->model()->rowCount() > 0;
     }, 5000));
     shell->onViewChanged(AdminView::overview);
     ASSERT_TRUE(waitForAnimationsToEnd(*shell));
@@ -323,7 +323,7 @@ TEST_F(AdminShellTest, TheTaskListIsBuiltOnceAndShowsWhatChangedWhileAwayOnItsRe
     shell->onViewChanged(AdminView::list);
     const QPointer<TaskListView> list = qobject_cast<TaskListView *>(workspace->currentScreen());
     ASSERT_TRUE(list);
-    const auto rows = [&list] { return static_cast<TaskTable *>(list->body(TaskListView::Body::table))->model()->rowCount(); };
+    const auto rows = [&list] { return list->findChild<TaskTable *>()->model()->rowCount(); };
     ASSERT_TRUE(oz::test::waitUntil([&] { return list->shownBody() == TaskListView::Body::table && rows() > 0; }, 3000));
     ASSERT_TRUE(runUntilIdle());
     const int rowsBefore = rows();

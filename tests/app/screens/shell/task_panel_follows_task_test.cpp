@@ -292,7 +292,7 @@ TEST_F(TaskPanelFollowsTaskTest, DeletingATaskTakesItsCardOffItsLaneAndLowersThe
     KanbanLane *lane = nullptr;
     ASSERT_TRUE(oz::test::waitUntil([&] {
         auto *list = qobject_cast<TaskListView *>(shell->workspace()->currentScreen());
-        board = list ? qobject_cast<BoardView *>(list->body(TaskListView::Body::board)) : nullptr;
+        board = list ? list->findChild<BoardView *>() : nullptr;
         lane = board ? board->lane(TaskStatus::pending) : nullptr;
         return lane && lane->inputs().count == 2 && lane->taskAt(0) && lane->taskAt(1);
     }, 5000)) << "the pending lane with both tasks";

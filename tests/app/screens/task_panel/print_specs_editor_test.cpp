@@ -9,6 +9,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/task_panel/spec_editing.h"
 #include "tests/app/screens/task_panel/toast_subtitle.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -281,13 +282,13 @@ TEST_P(PrintSpecsEditorLeaving, ClosingThePanelAsksAboutAnEditNotSaved)
 {
     int closes = 0;
     openWith(tk::Json::array({specJson(812, "A", "20×30 cm", 2)}), 900, {.onClose = [&closes] { ++closes; }});
-    QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
+    QTest::mouseClick(firstShown(panel->toolbar(), {"panelBack", "panelClose"}), Qt::LeftButton);
     ASSERT_EQ(closes, 1) << "nothing typed: the panel closes at once";
     EXPECT_FALSE(fixture.navigator->findChild<ConfirmDialog *>());
 
     typeInto(row(0)->widthField(), QStringLiteral("25"));
     ASSERT_EQ(row(0)->actions()->face(), SpecRowActions::Face::changed);
-    QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
+    QTest::mouseClick(firstShown(panel->toolbar(), {"panelBack", "panelClose"}), Qt::LeftButton);
     ConfirmDialog *question = nullptr;
     ASSERT_TRUE(oz::test::waitUntil([&] { return (question = fixture.navigator->findChild<ConfirmDialog *>()) != nullptr; }));
     EXPECT_EQ(question->findChild<QAbstractButton *>(QStringLiteral("confirmButton"))->text(), "Save");

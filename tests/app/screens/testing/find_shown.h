@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
 #include <vector>
 
 namespace oz::test {
@@ -19,6 +20,25 @@ T *withText(const QWidget *root, const QString &text)
 {
     for (T *part : root->findChildren<T *>())
         if (part->text() == text)
+            return part;
+    return nullptr;
+}
+
+// The part named `objectName` below `root` that a screen reader calls `spoken`, or none.
+inline QWidget *heardAs(const QWidget *root, const char *objectName, const QString &spoken)
+{
+    for (QWidget *part : root->findChildren<QWidget *>(QLatin1String(objectName)))
+        if (part->accessibleName() == spoken)
+            return part;
+    return nullptr;
+}
+
+// The first of the parts named that is on show below `root`, such as a panel's back arrow on
+// a phone and its close button otherwise.
+inline QWidget *firstShown(const QWidget *root, std::initializer_list<const char *> names)
+{
+    for (const char *name : names)
+        if (auto *part = root->findChild<QWidget *>(QLatin1String(name)); part && part->isVisibleTo(root))
             return part;
     return nullptr;
 }

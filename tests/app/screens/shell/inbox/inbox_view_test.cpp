@@ -15,6 +15,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/core/testing/transport_fixture.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -402,7 +403,7 @@ TEST_F(InboxViewTest, TheDetailPanelSlidesOpenForAHeldTaskAndShutOnClose)
     view->onItemTap(view->model()->items().at(1));
     EXPECT_EQ(view->detail(), panel) << "the same panel is given each newly selected task";
 
-    QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
+    QTest::mouseClick(firstShown(panel->toolbar(), {"panelBack", "panelClose"}), Qt::LeftButton);
     EXPECT_FALSE(view->selectedId());
     ASSERT_TRUE(oz::test::waitUntil([&view] { return view->detailWidth() == 0 && !view->detail(); }, 2000))
         << "the area shrinks to nothing and then lets its panel go";
