@@ -18,6 +18,7 @@
 #include "screens/tasks/task_table.h"
 #include "screens/tasks/task_table_model.h"
 #include "tests/app/screens/testing/onboarding_flow.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <QTest>
@@ -99,7 +100,7 @@ TEST_F(AdminShellTest, EscapeClosesTheTaskOnlyAndPassesOnWhenThereIsNone)
     EXPECT_EQ(witness.escapes, 1) << "consumed";
     EXPECT_FALSE(shell->state().selectedTaskId);
     EXPECT_TRUE(shell->state().createPanelShown);
-    EXPECT_TRUE(shell->sidePanel()->createPanel());
+    EXPECT_TRUE(isShown(shell->sidePanel(), "create_task_panel")) << "the creation panel stays";
     fixture.window.removeEventFilter(&witness);
 }
 

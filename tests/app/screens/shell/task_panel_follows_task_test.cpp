@@ -26,6 +26,7 @@
 #include "screens/tasks/task_list_view.h"
 #include "tests/app/screens/task_panel/requests_to.h"
 #include "tests/app/screens/task_panel/spec_editing.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/socket_io_peer.h"
 
 #include <toolkit/async/launch.h>
@@ -240,7 +241,7 @@ TEST_F(TaskPanelFollowsTaskTest, ClickingARememberedReferenceInAnEmptyReferenceF
     DetailPanel *shown = openPanel(false);
     ASSERT_TRUE(shown);
     PrintSpecsEditor *editor = shown->overview()->specsEditor();
-    ASSERT_TRUE(editor->showsSharedReference()) << "no sizes: one reference for all";
+    ASSERT_TRUE(isShown(editor, "sharedReferenceLine")) << "no sizes: one reference for all";
     RefAutocompleteField *field = editor->sharedReference();
     auto *edit = qobject_cast<QLineEdit *>(field->field()->editor());
     ASSERT_TRUE(edit);
