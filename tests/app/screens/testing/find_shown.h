@@ -24,6 +24,14 @@ T *withText(const QWidget *root, const QString &text)
     return nullptr;
 }
 
+// The part of type T named `name` below `root` while it is on show, else none.
+template<class T>
+T *shownNamed(const QWidget *root, const char *name)
+{
+    T *part = root->findChild<T *>(QLatin1String(name));
+    return part && part->isVisibleTo(root) ? part : nullptr;
+}
+
 // The part named `objectName` below `root` that a screen reader calls `spoken`, or none.
 inline QWidget *heardAs(const QWidget *root, const char *objectName, const QString &spoken)
 {
