@@ -144,7 +144,6 @@ PanelToolbar::PanelToolbar(Actions actions, ScreenTheme theme, QWidget *parent)
 
 void PanelToolbar::render(int taskId, std::optional<Breadcrumb> project, bool compact, int unreadCount)
 {
-    m_compact = compact;
     m_back->setVisible(compact);
     m_close->setVisible(!compact);
     m_crumb->setVisible(project.has_value());
@@ -153,11 +152,6 @@ void PanelToolbar::render(int taskId, std::optional<Breadcrumb> project, bool co
     m_project = std::move(project);
     m_id->setText(QStringLiteral("TASK-") + QString::number(taskId));
     m_discussion->render(unreadCount, compact);
-}
-
-QWidget *PanelToolbar::closeControl() const
-{
-    return m_compact ? m_back : m_close;
 }
 
 } // namespace oz

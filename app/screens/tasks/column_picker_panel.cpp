@@ -454,14 +454,6 @@ QString ColumnPickerPanel::optionalCount() const
     return QStringLiteral("%1/%2 optional").arg(on).arg(optional.size());
 }
 
-QAbstractButton *ColumnPickerPanel::toggleRow(const QString &id) const
-{
-    for (QAbstractButton *row : m_toggles)
-        if (row->property("columnId").toString() == id)
-            return row;
-    return nullptr;
-}
-
 QRect ColumnPickerPanel::cardRect() const
 {
     return rect().adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);

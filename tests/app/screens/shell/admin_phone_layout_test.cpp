@@ -61,7 +61,7 @@ MobileTaskList *phoneTaskList(TaskListView *tasks)
 {
     if (!tasks || !oz::test::waitUntil([tasks] { return tasks->shownBody() == TaskListView::Body::phoneList; }, 3000))
         return nullptr;
-    return static_cast<MobileTaskList *>(tasks->body(TaskListView::Body::phoneList));
+    return tasks->findChild<MobileTaskList *>();
 }
 
 // Its first section: "label count", then the names of its loaded tasks.
