@@ -142,7 +142,7 @@ TaskScreen::TaskScreen(tk::Ref ref, int taskId, ScreenTheme theme, QWidget *pare
     top->setSpacing(space::k8);
     top->addWidget(backControl(this, m_theme));
     top->addWidget(plainLineLabel(QStringLiteral("title"), QStringLiteral("Task Details"), type::heading(), m_theme, colours::kInk), 1);
-    m_more = new TaskPageIconButton(QStringLiteral("moreActions"), TaskPageIcon::More, 34, colours::kInkMuted, m_theme);
+    m_more = taskPageIconButton(QStringLiteral("moreActions"), TaskPageIcon::More, 34, colours::kInkMuted, m_theme);
     m_more->setToolTip(QStringLiteral("More actions"));
     connect(m_more, &QAbstractButton::clicked, this, [this] { openMoreActions(); });
     top->addWidget(m_more);

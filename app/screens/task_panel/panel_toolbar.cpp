@@ -103,10 +103,9 @@ private:
 PanelToolbar::PanelToolbar(Actions actions, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_theme(std::move(theme))
-    , m_close(new IconButton(QStringLiteral("panelClose"), FormIcon::Close,
-                             {.side = 28, .radius = 6, .iconSide = 15, .iconColour = colours::kInkMuted, .hoverIconColour = colours::kInk,
-                              .border = colours::kBorder, .hoverFill = colours::kSurfaceMuted},
-                             m_theme))
+    , m_close(iconSquareButton<IconSquare{.side = 28, .radius = 6, .iconSide = 15, .ink = colours::kInkMuted, .litInk = colours::kInk,
+                                          .litFill = colours::kSurfaceMuted, .frame = colours::kBorder}>(QStringLiteral("panelClose"),
+                                                                                                         FormIcon::Close, m_theme))
     , m_back(new BackControl(m_theme))
     , m_crumb(new ProjectCrumb(m_theme))
     , m_id(new CopyableId({}, m_theme))

@@ -357,9 +357,9 @@ ColumnPickerPanel::ColumnPickerPanel(QStringList visible, bool singleProject, Ac
     setObjectName(QStringLiteral("columnPickerPanel"));
     setFixedWidth(kWidth + 2 * kShadowMargin);
     setMaximumHeight(kMaxHeight + 2 * kShadowMargin);
-    auto *close = new IconButton(QStringLiteral("closeColumnPicker"), FormIcon::Close,
-                                 {.side = 26, .radius = 6, .iconSide = 14, .iconColour = colours::kInkMuted, .hoverFill = colours::kSurfaceMuted},
-                                 m_theme);
+    RoleButton *close = iconSquareButton<IconSquare{.side = 26, .radius = 6, .iconSide = 14, .ink = colours::kInkMuted,
+                                                    .litFill = colours::kSurfaceMuted}>(QStringLiteral("closeColumnPicker"), FormIcon::Close,
+                                                                                       m_theme);
     close->setToolTip(QStringLiteral("Close"));
     m_close = close;
     connect(close, &QAbstractButton::clicked, this, [this] {

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace oz::test {
@@ -106,7 +108,8 @@ TEST_F(ToastFixture, ANewToastReplacesTheShownOneAtOnceAndRestartsTheTiming)
     EXPECT_FALSE(navigator.overlay()->contains(first)) << "the old toast vanishes at once";
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->findChild<QLabel *>(QStringLiteral("toastMessage"))->text(), "Second");
-    EXPECT_EQ(navigator.overlay()->entries().size(), 1);
+    const QList<QWidget *> stacked = navigator.overlay()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(std::ranges::count_if(stacked, [](const QWidget *entry) { return entry->isVisible(); }), 1);
 
     advance(5999ms);
     EXPECT_TRUE(isShowing()) << "the second toast's own six seconds, not what was left of the first";

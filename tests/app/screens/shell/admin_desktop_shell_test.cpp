@@ -447,7 +447,7 @@ TEST_F(AdminShellTest, TheDesktopListensForPhoneScansOnceItHasTheBooksSession)
     const auto *inbox = shell->findChild<accounting::AccountingScanInbox *>();
     ASSERT_TRUE(inbox);
     ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->accountingSession().has_value(); }));
-    EXPECT_TRUE(inbox->books()) << "the inbox's own books listen for relayed scans";
+    EXPECT_TRUE(inbox->findChild<QWidget *>(QStringLiteral("acScanListener"))) << "the inbox's own books listen for relayed scans";
 }
 
 TEST_F(AdminShellTest, TheAccountingModuleOpensWithTheSessionAndTheShellKeepsIt)

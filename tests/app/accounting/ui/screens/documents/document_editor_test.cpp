@@ -60,16 +60,15 @@ protected:
                                           source.toUtf8() + "\",\"explanation\":\"" + explanation.toUtf8() + "\"}");
     }
 
-    // Answers each quantity with a price of one hundredth of it per unit, the answer for `slow` late.
-    void answerQuotesByQuantity(double slow)
+    // Answers each quantity with a price of one hundredth of it per unit; the answer for `late` is
+    // held back until the test releases it.
+    void answerQuotesByQuantity(double late)
     {
-        books.server.route("POST", "/accounting/rpc/pricing.quote", [slow](const oz::test::RecordedRequest &request) {
+        books.server.route("POST", "/accounting/rpc/pricing.quote", [late](const oz::test::RecordedRequest &request) {
             const double quantity = QJsonDocument::fromJson(request.body).object().value("quantity").toDouble();
             auto reply = oz::test::ScriptedReply::json(200, "{\"result\":{\"unitPriceMinor\":" + QByteArray::number(qint64(quantity) * 100) +
                                                                 ",\"source\":\"standard\",\"explanation\":\"\"}}");
-            if (quantity == slow)
-                reply.delay = std::chrono::milliseconds(300);
-            return reply;
+            return quantity == late ? oz::test::ScriptedReply::heldBack(reply) : reply;
         });
     }
 
@@ -205,7 +204,9 @@ TEST_F(DocumentEditorTest, OnlyTheAnswerToTheLatestQuestionLands)
     QTest::keyClicks(line->quantityInput(), "0");
     ASSERT_TRUE(oz::test::waitUntil([&] { return quotes() == asked + 2; }, 5000));
     ASSERT_TRUE(oz::test::waitUntil([line] { return line->unitPriceInput()->text() == "50.00"; }, 5000));
-    // The slow answer for 5 comes after the one for 50.
+    // The answer for 5 comes after the one for 50.
+    ASSERT_EQ(books.server.heldCount(), 1);
+    books.server.releaseHeld();
     EXPECT_FALSE(becomes(line->unitPriceInput(), "5.00")) << "a late answer for an older quantity is dropped";
 }
 
@@ -216,14 +217,15 @@ TEST_F(DocumentEditorTest, AnAnswerForAReplacedProductIsDropped)
         auto reply = oz::test::ScriptedReply::json(
             200, slow ? R"({"result":{"unitPriceMinor":99900,"source":"standard","explanation":""}})"
                       : R"({"result":{"unitPriceMinor":4000,"source":"standard","explanation":""}})");
-        reply.delay = std::chrono::milliseconds(slow ? 300 : 0);
-        return reply;
+        return slow ? oz::test::ScriptedReply::heldBack(reply) : reply;
     });
     DocumentEditorScreen *editor = open({.kind = DocumentKind::invoice});
     DocumentLineRow *line = editor->lines()[0];
     editor->pickProduct(line, editorProduct("p1", "Vinyl roll", ProductKind::stock));
     editor->pickProduct(line, editorProduct("p2", "Installation", ProductKind::service));
     ASSERT_TRUE(oz::test::waitUntil([line] { return line->unitPriceInput()->text() == "40.00"; }, 5000));
+    ASSERT_EQ(books.server.heldCount(), 1);
+    books.server.releaseHeld();
     EXPECT_FALSE(becomes(line->unitPriceInput(), "999.00")) << "the answer for the first product never lands";
 }
 

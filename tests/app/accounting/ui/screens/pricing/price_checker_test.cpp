@@ -91,9 +91,8 @@ TEST_F(PriceCheckerTest, OnlyTheNewestQuestionsAnswerShows)
         const double quantity = QJsonDocument::fromJson(request.body).object().value("quantity").toDouble();
         auto reply = oz::test::ScriptedReply::json(200, "{\"result\":{\"unitPriceMinor\":" + QByteArray::number(qint64(quantity) * 1'111) +
                                                             ",\"source\":\"standard\",\"explanation\":\"\"}}");
-        // The first question's answer comes last.
-        reply.delay = std::chrono::milliseconds(quantity == 2 ? 300 : 0);
-        return reply;
+        // The older question's answer is sent only once the newer one's is shown.
+        return quantity == 2 ? oz::test::ScriptedReply::heldBack(reply) : reply;
     });
     PriceChecker *checker = openChecker();
     checker->chooseItem("p1");
@@ -101,6 +100,8 @@ TEST_F(PriceCheckerTest, OnlyTheNewestQuestionsAnswerShows)
     checker->setQuantityText("2");
     checker->setQuantityText("3");
     ASSERT_TRUE(waitForUnitPrice(checker, "AED 33.33"));
+    ASSERT_EQ(books.server.heldCount(), 1);
+    books.server.releaseHeld();
     EXPECT_FALSE(becomes(checker, "AED 22.22")) << "the late answer to the older quantity is dropped";
 }
 

@@ -7,6 +7,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/screens/quotes/generate_quote_dialog.h"
 #include "accounting/src/ui/screens/quotes/quote_task_row.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/accounting/ui/screens/documents/documents_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -92,14 +93,16 @@ TEST_F(GenerateQuoteDialogTest, OnlyTheLastChosenProjectsTasksShowWithTheReadyOn
             200, first ? R"({"result":[{"taskId":1,"name":"A task","ready":true,"reason":null}]})"
                        : R"({"result":[{"taskId":5,"name":"No size","ready":false,"reason":"No size"},)"
                          R"({"taskId":6,"name":"Banner","ready":true,"reason":null},{"taskId":8,"name":"Flag","ready":true,"reason":null}]})");
-        reply.delay = std::chrono::milliseconds(first ? 300 : 0);
-        return reply;
+        // The first project's tasks come once the second's are shown.
+        return first ? oz::test::ScriptedReply::heldBack(reply) : reply;
     });
     GenerateQuoteDialog *dialog = openDialog();
     ASSERT_TRUE(loaded(dialog));
     dialog->pickProject(generateProject("wpA", "c1"));
     dialog->pickProject(generateProject("wpB", "c1"));
     ASSERT_TRUE(tasksShown(dialog));
+    ASSERT_EQ(books.server.heldCount(), 1);
+    books.server.releaseHeld();
     std::vector<qint64> shown;
     for (const QuoteTaskRow *row : dialog->dialog()->findChildren<QuoteTaskRow *>())
         shown.push_back(row->taskId());

@@ -12,6 +12,7 @@
 #include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/screens/quotes/generated_line_strip.h"
 #include "accounting/src/ui/screens/quotes/quote_view_screen.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/accounting/ui/screens/quotes/quote_editor_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -245,19 +246,23 @@ TEST_F(QuoteEditorTest, OnlyTheAnswerToARowsLatestRequestForItsProductLands)
         const qint64 price = first ? 99'900 : qint64(quantity) * 100;
         auto reply = oz::test::ScriptedReply::json(200, "{\"result\":{\"unitPriceMinor\":" + QByteArray::number(price) +
                                                             ",\"source\":\"standard\",\"explanation\":\"\"}}");
-        reply.delay = std::chrono::milliseconds(first || quantity == 5 ? 300 : 0);
-        return reply;
+        // Sent only once the newer question's answer is shown.
+        return first || quantity == 5 ? oz::test::ScriptedReply::heldBack(reply) : reply;
     });
     QuoteEditorScreen *editor = openQuote();
     QuoteLineRow *row = editor->lines()[0];
     editor->pickProduct(row, editorProduct("p1", "Vinyl roll", ProductKind::stock));
     editor->pickProduct(row, editorProduct("p2", "Installation", ProductKind::service));
     ASSERT_TRUE(oz::test::waitUntil([row] { return row->unitPriceInput()->text() == "1.00"; }, 5000));
+    ASSERT_EQ(books.server.heldCount(), 1);
+    books.server.releaseHeld();
     EXPECT_FALSE(becomes(row->unitPriceInput(), "999.00")) << "the answer for the replaced product never lands";
 
     retype(row->quantityInput(), "5");
     QTest::keyClicks(row->quantityInput(), "0");
     ASSERT_TRUE(oz::test::waitUntil([row] { return row->unitPriceInput()->text() == "50.00"; }, 5000));
+    ASSERT_EQ(books.server.heldCount(), 1);
+    books.server.releaseHeld();
     EXPECT_FALSE(becomes(row->unitPriceInput(), "5.00")) << "the late answer for an older quantity is dropped";
 }
 
