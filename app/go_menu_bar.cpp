@@ -54,14 +54,6 @@ void GoMenuBar::setNarrow(bool narrow)
     rebuild();
 }
 
-QAction *GoMenuBar::entry(const QString &label) const
-{
-    for (QAction *action : m_go->actions())
-        if (action->text() == label)
-            return action;
-    return nullptr;
-}
-
 void GoMenuBar::rebuild()
 {
     m_go->clear();

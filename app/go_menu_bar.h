@@ -36,8 +36,6 @@ public:
     void setNarrow(bool narrow);
 
     [[nodiscard]] QMenu *goMenu() const { return m_go; }
-    // The entry labelled `label`, or null.
-    [[nodiscard]] QAction *entry(const QString &label) const;
 
 private:
     void rebuild();

@@ -195,11 +195,6 @@ QScrollArea *DeliveryDashboardScreen::tabPage(DashCardList *list, DeliveryEmptyS
     return scroll;
 }
 
-DeliveryDeliverSheet *DeliveryDashboardScreen::deliverSheet() const
-{
-    return m_sheet;
-}
-
 int DeliveryDashboardScreen::currentTab() const
 {
     return m_tabs->currentIndex();

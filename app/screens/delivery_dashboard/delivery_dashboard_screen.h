@@ -66,8 +66,6 @@ public:
     [[nodiscard]] DashErrorState *errorState() const { return m_error; }
     [[nodiscard]] DeliveryCardStates &queueCards() const { return *m_queueCards; }
     [[nodiscard]] PullToRefresh *queuePull() const { return m_queuePull; }
-    // The confirmation on screen, or none.
-    [[nodiscard]] DeliveryDeliverSheet *deliverSheet() const;
 
     // The pull-to-refresh of both tabs: nothing while one runs.
     void refresh();

@@ -5,6 +5,8 @@
 #include "core/wire/date_time.h"
 #include "screens/delivery_dashboard/delivery_dashboard_lists.h"
 
+#include <toolkit/layout/painted_text_probe.h>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -50,12 +52,6 @@ void DeliveryTopBar::setQueueCount(int count)
     update();
 }
 
-QString DeliveryTopBar::greeting() const
-{
-    const QString word = deliveryGreeting(DateTime::now().toQDateTime().time());
-    return m_user ? word + QStringLiteral(", ") + m_user->nameShort() : word;
-}
-
 QRect DeliveryTopBar::avatarRect() const
 {
     if (!m_user)
@@ -98,12 +94,15 @@ void DeliveryTopBar::paintEvent(QPaintEvent *)
     painter.setFont(greetingFont);
     painter.setPen(m_theme(colours::kInk));
     painter.drawText(first, Qt::AlignLeft | Qt::AlignVCenter, word);
+    tk::PaintedTextProbe::report(painter, first, word, word, tk::PaintedTextProbe::Cut::notAsked);
     if (m_user) {
         const qreal wordWidth = QFontMetricsF(greetingFont).horizontalAdvance(word);
         const QRectF name = first.adjusted(wordWidth, 0, 0, 0);
+        const QString whole = QStringLiteral(", ") + m_user->nameShort();
+        const QString shown = QFontMetricsF(greetingFont).elidedText(whole, Qt::ElideRight, name.width());
         painter.setPen(m_theme(colours::kPrimary));
-        painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetricsF(greetingFont).elidedText(QStringLiteral(", ") + m_user->nameShort(), Qt::ElideRight, name.width()));
+        painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        tk::PaintedTextProbe::report(painter, name, whole, shown, tk::PaintedTextProbe::Cut::asked);
     }
     painter.setFont(type::caption());
     painter.setPen(m_theme(colours::kInkMuted));

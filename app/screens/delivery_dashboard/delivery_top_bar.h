@@ -22,8 +22,6 @@ public:
 
     void setUser(std::optional<User> user);
     void setQueueCount(int count);
-    // The first line as it reads now.
-    [[nodiscard]] QString greeting() const;
     [[nodiscard]] bool hasAvatar() const { return m_user.has_value(); }
     // Where the avatar stands; empty without a user.
     [[nodiscard]] QRect avatarRect() const;

@@ -189,11 +189,6 @@ ProjectClientsDialog::ProjectClientsDialog(tk::Ref ref, ProjectRow project, Scre
     });
 }
 
-const std::vector<Company> &ProjectClientsDialog::shownChoices() const
-{
-    return m_model->rows();
-}
-
 void ProjectClientsDialog::choose(const QString &companyId)
 {
     if (m_saving)

@@ -44,8 +44,6 @@ public:
 
     [[nodiscard]] const std::optional<QString> &selectedId() const { return m_selected; }
     [[nodiscard]] bool isSaving() const { return m_saving; }
-    // The companies the list shows now, in order.
-    [[nodiscard]] const std::vector<Company> &shownChoices() const;
     [[nodiscard]] QListView *list() const { return m_list; }
     [[nodiscard]] QLineEdit *searchField() const { return m_search; }
     [[nodiscard]] RoleButton *saveButton() const { return m_save; }

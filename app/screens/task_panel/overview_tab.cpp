@@ -55,8 +55,6 @@ public:
         m_present->setVisible(present);
         m_absent->setVisible(!present);
     }
-    [[nodiscard]] bool isPresent() const { return !m_present->isHidden(); }
-    [[nodiscard]] QString absentText() const { return m_absent->text(); }
 
 private:
     QWidget *m_present;
@@ -72,6 +70,7 @@ public:
         , m_name(plainLabel(QStringLiteral("assigneeName"), {}, AppFonts::ui(13, 500), m_theme, colours::kInk))
         , m_row(new QHBoxLayout(this))
     {
+        setObjectName(QStringLiteral("assigneeValue"));
         m_row->setContentsMargins(0, 0, 0, 0);
         m_row->setSpacing(space::k8);
         m_row->addWidget(m_name);
@@ -88,8 +87,8 @@ public:
         m_avatar = new AvatarWidget(member.initials(), toQColor(member.color), kAvatarSide);
         m_row->insertWidget(0, m_avatar);
         m_name->setText(member.name);
+        setAccessibleName(member.name);
     }
-    [[nodiscard]] QString name() const { return m_name->text(); }
 
 private:
     ScreenTheme m_theme;
@@ -105,6 +104,7 @@ class ProjectValue final : public QWidget
 public:
     explicit ProjectValue(ScreenTheme theme) : m_theme(std::move(theme))
     {
+        setObjectName(QStringLiteral("projectValue"));
         setMinimumHeight(20);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
@@ -117,7 +117,6 @@ public:
         updateGeometry();
         update();
     }
-    [[nodiscard]] const QString &name() const { return m_name; }
     [[nodiscard]] QSize sizeHint() const override
     {
         return {kProjectDot + space::k8 + tk::wholeLineWidth(AppFonts::ui(13, 500), m_name), 20};
@@ -276,18 +275,6 @@ void OverviewTab::showPrinters(const std::vector<Printer> &printers)
 void OverviewTab::showDate(const Task &task)
 {
     m_date->setValue(shownDay(task));
-}
-
-QString OverviewTab::assigneeText() const
-{
-    const auto *value = static_cast<const PresenceValue *>(m_assignee);
-    return value->isPresent() ? static_cast<const MemberValue *>(m_member)->name() : value->absentText();
-}
-
-QString OverviewTab::projectText() const
-{
-    const auto *value = static_cast<const PresenceValue *>(m_project);
-    return value->isPresent() ? static_cast<const ProjectValue *>(m_projectValue)->name() : value->absentText();
 }
 
 } // namespace oz

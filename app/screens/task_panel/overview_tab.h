@@ -81,9 +81,6 @@ public:
     [[nodiscard]] GhostDateInput *dateInput() const { return m_date; }
     [[nodiscard]] PriorityDropdownCell *priorityCell() const { return m_priority; }
     [[nodiscard]] BillingDropdownCell *billingCell() const { return m_billing; }
-    // What the assignee and project rows show.
-    [[nodiscard]] QString assigneeText() const;
-    [[nodiscard]] QString projectText() const;
 
 private:
     ScreenTheme m_theme;

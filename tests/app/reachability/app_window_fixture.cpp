@@ -82,6 +82,14 @@ void AppWindowFixture::signIn(const QString &role)
                           QStringLiteral("u1"), QStringLiteral("org1")));
 }
 
+QAction *AppWindowFixture::goEntry(const QString &label) const
+{
+    for (QAction *action : menuBar().goMenu()->actions())
+        if (action->text() == label)
+            return action;
+    return nullptr;
+}
+
 bool AppWindowFixture::clickGo(const QString &label) const
 {
     GoMenuBar &bar = menuBar();
@@ -91,7 +99,7 @@ bool AppWindowFixture::clickGo(const QString &label) const
     QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(go->menuAction()).center());
     if (!oz::test::waitUntil([go] { return go->isVisible(); }))
         return false;
-    QAction *entry = bar.entry(label);
+    QAction *entry = goEntry(label);
     const bool offered = entry && entry->isEnabled();
     if (offered)
         QTest::mouseClick(go, Qt::LeftButton, {}, go->actionGeometry(entry).center());

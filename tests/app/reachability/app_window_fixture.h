@@ -37,6 +37,8 @@ public:
 
     [[nodiscard]] tk::Navigator &navigator() const { return app->navigator(); }
     [[nodiscard]] GoMenuBar &menuBar() const { return *app->menuBar(); }
+    // The entry of the Go menu that shows `label`, or none.
+    [[nodiscard]] QAction *goEntry(const QString &label) const;
 
     TransportFixture transport;
     tk::ProviderContainer container;

@@ -112,7 +112,7 @@ TEST_F(GoMenuBarTest, AProjectsPagesWaitForAProjectToBeChosen)
     EXPECT_EQ(window.navigator().depth(), 1);
 
     shell->onProjectSelected(QStringLiteral("p1"));
-    EXPECT_TRUE(window.menuBar().entry(QStringLiteral("Project Details"))->isEnabled());
+    EXPECT_TRUE(window.goEntry(QStringLiteral("Project Details"))->isEnabled());
     QTest::keyClick(window.app.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(window.waitForShown(QStringLiteral("projectDetailsScreen")));
 }
@@ -130,7 +130,7 @@ TEST_F(GoMenuBarTest, ListsTheRolesScreensWithTheirKeys)
                                   "Add Progress Ctrl+Shift+G", "Admin Dashboard Ctrl+Shift+A", "Production Dashboard Ctrl+Shift+P",
                                   "Design Board Ctrl+Shift+B", "Delivery Dashboard Ctrl+Shift+D", "Production Report Ctrl+Shift+R",
                                   "Project Report Ctrl+Shift+J"}));
-    EXPECT_FALSE(window.menuBar().entry(QStringLiteral("Project Details"))->isEnabled()) << "no project chosen yet";
+    EXPECT_FALSE(window.goEntry(QStringLiteral("Project Details"))->isEnabled()) << "no project chosen yet";
     snapshot(go, QStringLiteral("reachability/go_menu_admin"));
     {
         const PlatformLookScope dark(true);
@@ -174,12 +174,12 @@ TEST_F(GoMenuBarTest, ChoosingThePageOnShowAgainKeepsIt)
 TEST_F(GoMenuBarTest, FollowsTheWindowsWidthAndTheRole)
 {
     ASSERT_TRUE(openShell(QStringLiteral("design")));
-    EXPECT_TRUE(window.menuBar().entry(QStringLiteral("Inbox")));
-    EXPECT_FALSE(window.menuBar().entry(QStringLiteral("Admin Dashboard"))) << "a role that may not open it sees no entry";
+    EXPECT_TRUE(window.goEntry(QStringLiteral("Inbox")));
+    EXPECT_FALSE(window.goEntry(QStringLiteral("Admin Dashboard"))) << "a role that may not open it sees no entry";
     window.app->resize(700, 720);
     ASSERT_TRUE(oz::test::waitUntil([this] { return window.app->width() == 700; }));
-    EXPECT_FALSE(window.menuBar().entry(QStringLiteral("Inbox"))) << "the phone layout has no workspace views to switch";
-    EXPECT_TRUE(window.menuBar().entry(QStringLiteral("Design Board")));
+    EXPECT_FALSE(window.goEntry(QStringLiteral("Inbox"))) << "the phone layout has no workspace views to switch";
+    EXPECT_TRUE(window.goEntry(QStringLiteral("Design Board")));
 
     CurrentUser::clear();
     ASSERT_TRUE(oz::test::waitUntil([this] { return !window.menuBar().isVisible(); })) << "nobody signed in: no bar";

@@ -6,6 +6,7 @@
 #include "providers/session_provider.h"
 #include "screens/delivery_dashboard/delivery_card_states.h"
 #include "screens/delivery_dashboard/delivery_dashboard_screen.h"
+#include "screens/delivery_dashboard/delivery_deliver_sheet.h"
 #include "tests/app/core/testing/scripted_routes.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
@@ -101,6 +102,16 @@ protected:
     ScriptedRoutes routes{server()};
     tk::Json tasks = tk::Json::array();
     tk::Json projects = tk::Json::array();
+    // The newest deliver sheet on show over the page, or none.
+    [[nodiscard]] DeliveryDeliverSheet *shownSheet() const
+    {
+        DeliveryDeliverSheet *shown = nullptr;
+        for (DeliveryDeliverSheet *sheet : page->window()->findChildren<DeliveryDeliverSheet *>())
+            if (sheet->isVisible())
+                shown = sheet;
+        return shown;
+    }
+
     DeliveryDashboardScreen *page = nullptr;
 };
 

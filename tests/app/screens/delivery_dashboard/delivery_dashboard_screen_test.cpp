@@ -12,6 +12,7 @@
 #include "screens/delivery_dashboard/delivery_user_sheet.h"
 #include "tests/app/screens/delivery_dashboard/delivery_dashboard_fixture.h"
 #include "tests/app/screens/task_panel/toast_subtitle.h"
+#include "tests/app/screens/testing/painted_texts.h"
 #include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,15 @@
 
 namespace oz::test {
 namespace {
+
+// The greeting the top bar paints: the time of day's word, then the user's short name.
+QString greetingOn(QWidget *topBar)
+{
+    QString greeting;
+    for (const tk::PaintedTextProbe::Drawn &text : paintedTexts(topBar))
+        greeting += text.whole;
+    return greeting;
+}
 
 class DeliveryDashboardFlow : public DeliveryDashboardTest
 {
@@ -48,8 +58,8 @@ protected:
 
     [[nodiscard]] DeliveryDeliverSheet *waitForSheet() const
     {
-        EXPECT_TRUE(oz::test::waitUntil([this] { return page->deliverSheet() != nullptr; }, 3000));
-        return page->deliverSheet();
+        EXPECT_TRUE(oz::test::waitUntil([this] { return shownSheet() != nullptr; }, 3000));
+        return shownSheet();
     }
 
     [[nodiscard]] int sheetsOnScreen() const
@@ -79,7 +89,7 @@ TEST_F(DeliveryDashboardFlow, TheCountsBadgesAndEmptyStatesFollowTheLists)
     EXPECT_EQ(page->statsStrip()->accent(1), QColor(0xFFEF4444));
     EXPECT_EQ(page->queueList()->model()->rowCount(), 2);
     EXPECT_TRUE(page->queueEmptyState()->isHidden());
-    EXPECT_EQ(page->topBar()->greeting(), QStringLiteral("Morning, Ada L."));
+    EXPECT_EQ(greetingOn(page->topBar()), QStringLiteral("Morning, Ada L."));
     EXPECT_TRUE(page->topBar()->hasAvatar());
 
     tasks = tk::Json::array({deliveryJobJson(8, "delivery", "normal")});
@@ -96,7 +106,7 @@ TEST_F(DeliveryDashboardFlow, WithNobodySignedInTheBarHasNoNameNoAvatarAndNoShee
 {
     fixture.container.notifier(currentUserProvider).signedOut();
     open();
-    EXPECT_EQ(page->topBar()->greeting(), QStringLiteral("Morning"));
+    EXPECT_EQ(greetingOn(page->topBar()), QStringLiteral("Morning"));
     EXPECT_FALSE(page->topBar()->hasAvatar());
     Haptics::clearRecord();
     page->openUserSheet();
@@ -145,13 +155,13 @@ TEST_F(DeliveryDashboardFlow, AfterCancelTheCardSwipesAgainAndItsButtonOpensTheS
 
     drag(0, {20, 95});
     ASSERT_TRUE(oz::test::waitUntil([this] { return sheetsOnScreen() == 1; }, 3000)) << "swiped again";
-    QTest::mouseClick(page->deliverSheet()->cancelButton(), Qt::LeftButton);
+    QTest::mouseClick(shownSheet()->cancelButton(), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return sheetsOnScreen() == 0; }, 3000));
 
     const QPoint button = DeliveryQueueCardDelegate::deliverButton(cardRect(1)).center().toPoint();
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, button);
-    ASSERT_TRUE(oz::test::waitUntil([this] { return sheetsOnScreen() == 1 && page->deliverSheet(); }, 3000));
-    EXPECT_EQ(page->deliverSheet()->task()->id(), 8);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return sheetsOnScreen() == 1 && shownSheet(); }, 3000));
+    EXPECT_EQ(shownSheet()->task()->id(), 8);
 }
 
 TEST_F(DeliveryDashboardFlow, TheKeysSwitchTabsAndMarkTheCurrentCardDelivered)

@@ -110,11 +110,11 @@ TEST_P(DeliveryDashboardSnapshots, Sheets)
     QWidget *viewport = page->queueList()->viewport();
     const QRect card = page->queueList()->visualRect(page->queueList()->model()->index(0, 0));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, DeliveryQueueCardDelegate::deliverButton(card).center().toPoint());
-    ASSERT_TRUE(oz::test::waitUntil([this] { return page->deliverSheet() && !page->deliverSheet()->graphicsEffect(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownSheet() && !shownSheet()->graphicsEffect(); }, 3000));
     snap("deliver_sheet");
-    QTest::mouseClick(page->deliverSheet()->confirmButton(), Qt::LeftButton);
+    QTest::mouseClick(shownSheet()->confirmButton(), Qt::LeftButton);
     snap("deliver_sheet_saving");
-    ASSERT_TRUE(oz::test::waitUntil([this] { return !page->deliverSheet(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !shownSheet(); }, 5000));
 
     QTest::mouseClick(page->topBar(), Qt::LeftButton, {}, page->topBar()->avatarRect().center());
     ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.window.findChild<DeliveryUserSheet *>() != nullptr; }, 3000));

@@ -1,6 +1,7 @@
 #include "screens/projects/project_clients_dialog.h"
 
 #include "components/role_button.h"
+#include "components/row_list_model.h"
 #include "providers/company_provider.h"
 #include "tests/app/screens/projects/projects_screen_fixture.h"
 #include "tests/support/wait_for.h"
@@ -30,6 +31,12 @@ TEST(ProjectClientChoices, CustomersAndTheCurrentClientsSortedByName)
     EXPECT_EQ(namesOf(matchingClientChoices(choices, "   ")), namesOf(choices));
 }
 
+// The clients the dialog's list shows, in order, as its model hands them to the view.
+const std::vector<Company> &shownChoices(const ProjectClientsDialog *dialog)
+{
+    return static_cast<const RowListModel<Company, QString> *>(dialog->list()->model())->rows();
+}
+
 class ProjectClientsDialogTest : public ProjectsScreenTest
 {
 protected:
@@ -41,7 +48,7 @@ protected:
         ProjectClientsDialog *dialog = nullptr;
         EXPECT_TRUE(oz::test::waitUntil([&] {
             dialog = fixture.navigator->findChild<ProjectClientsDialog *>();
-            return dialog && dialog->shownChoices().size() >= 2;
+            return dialog && shownChoices(dialog).size() >= 2;
         }));
         return dialog;
     }
@@ -53,7 +60,7 @@ TEST_F(ProjectClientsDialogTest, SavesTheChosenClientEvenWhenTheSearchHidesIt)
                    ScriptedReply::json(200, bodyOf(projectJson({.id = "p1", .name = "Shop front", .clients = {{"c2", "Zenith"}}}))));
     ProjectClientsDialog *dialog = showFor({.id = "p1", .name = "Shop front"});
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(namesOf(dialog->shownChoices()), (QStringList{"Acme", "Zenith"})) << "no supplier";
+    EXPECT_EQ(namesOf(shownChoices(dialog)), (QStringList{"Acme", "Zenith"})) << "no supplier";
     EXPECT_FALSE(dialog->selectedId());
     EXPECT_FALSE(dialog->saveButton()->isEnabled()) << "nothing chosen yet";
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("lead"))->text(), "Choose the client Shop front is for.");
@@ -62,7 +69,7 @@ TEST_F(ProjectClientsDialogTest, SavesTheChosenClientEvenWhenTheSearchHidesIt)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
     EXPECT_EQ(dialog->selectedId(), "c2");
     QTest::keyClicks(dialog->searchField(), "acm");
-    EXPECT_EQ(namesOf(dialog->shownChoices()), QStringList{"Acme"});
+    EXPECT_EQ(namesOf(shownChoices(dialog)), QStringList{"Acme"});
     QTest::keyClicks(dialog->searchField(), "x");
     EXPECT_TRUE(dialog->findChild<QLabel *>(QStringLiteral("noCustomers"))->isVisible());
     EXPECT_TRUE(dialog->saveButton()->isEnabled()) << "the hidden choice stands";
@@ -80,7 +87,7 @@ TEST_F(ProjectClientsDialogTest, ASupplierClientIsListedAndOn)
 {
     ProjectClientsDialog *dialog = showFor({.id = "p1", .name = "Shop front", .clients = {{"c3", "Paper Supply", "supplier"}}});
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(namesOf(dialog->shownChoices()), (QStringList{"Acme", "Paper Supply", "Zenith"}));
+    EXPECT_EQ(namesOf(shownChoices(dialog)), (QStringList{"Acme", "Paper Supply", "Zenith"}));
     EXPECT_EQ(dialog->selectedId(), "c3");
     EXPECT_TRUE(dialog->saveButton()->isEnabled());
 }

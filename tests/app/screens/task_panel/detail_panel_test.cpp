@@ -31,10 +31,24 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace oz::test {
 namespace {
+
+// What the overview's assignee or project row shows: the name a screen reader hears, or the
+// muted text of its absence.
+QString propertyShown(const QWidget *overview, const char *value)
+{
+    const auto *present = overview->findChild<QWidget *>(QLatin1String(value));
+    if (!present)
+        return {};
+    if (present->isVisibleTo(overview))
+        return present->accessibleName();
+    const auto *absent = present->parentWidget()->findChild<QLabel *>(QStringLiteral("mutedValue"), Qt::FindDirectChildrenOnly);
+    return absent && absent->isVisibleTo(overview) ? absent->text() : QString();
+}
 
 std::vector<PanelTab> tabsOf(const DetailPanel &panel)
 {
@@ -359,13 +373,13 @@ TEST_F(DetailPanelTest, ThePropertiesShowTheAssigneeAndTheProjectOrTheirAbsence)
 {
     loadLists();
     DetailPanel *shown = open(taskRowOf(withFields(taskJson(7), {{"assignees", tk::Json::array({{{"id", "m2"}}, {{"id", "m1"}}})}})));
-    EXPECT_EQ(shown->overview()->assigneeText(), QStringLiteral("Ada Stone"));
-    EXPECT_EQ(shown->overview()->projectText(), QStringLiteral("Shop front"));
+    EXPECT_EQ(propertyShown(shown->overview(), "assigneeValue"), QStringLiteral("Ada Stone"));
+    EXPECT_EQ(propertyShown(shown->overview(), "projectValue"), QStringLiteral("Shop front"));
     EXPECT_EQ(shown->toolbar()->project()->name, QStringLiteral("Shop front"));
     // Nobody assigned, and a project not among the loaded ones: no other project's name.
     shown->setTask(taskRowOf(taskJson(7, "pending", "p9")));
-    EXPECT_EQ(shown->overview()->assigneeText(), QStringLiteral("Unassigned"));
-    EXPECT_EQ(shown->overview()->projectText(), QStringLiteral("No project"));
+    EXPECT_EQ(propertyShown(shown->overview(), "assigneeValue"), QStringLiteral("Unassigned"));
+    EXPECT_EQ(propertyShown(shown->overview(), "projectValue"), QStringLiteral("No project"));
     EXPECT_FALSE(shown->toolbar()->project()) << "the breadcrumb shows only the reference";
 }
 
