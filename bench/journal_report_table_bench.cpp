@@ -4,6 +4,7 @@
 // paint under 100 ms, scroll p95 under 8 ms.
 #include "accounting/src/ui/screens/journals_screen/journal_report_table.h"
 
+#include "bench/counting_delegate.h"
 #include "bench/journal_report_rows.h"
 #include "bench/screen_bench_main.h"
 #include "bench/task_body_cache.h"
@@ -27,9 +28,12 @@ struct ReportTablePage {
         window.show();
     }
 
+    // The table, its body painting through a delegate that counts the rows it paints.
     JournalReportTable *open()
     {
         auto *table = new JournalReportTable([](const QString &) {}, &window);
+        counting = new CountingDelegate(table->body()->itemDelegate());
+        table->body()->setItemDelegate(counting);
         table->resize(window.size());
         table->show();
         return table;
@@ -38,6 +42,7 @@ struct ReportTablePage {
     Money money{QStringLiteral("AED"), 2};
     std::shared_ptr<const JournalReport> report;
     QWidget window;
+    CountingDelegate *counting = nullptr;
 };
 
 void ReportTableFirstPaint(benchmark::State &state)
@@ -48,9 +53,10 @@ void ReportTableFirstPaint(benchmark::State &state)
         JournalReportTable *table = page.open();
         table->setReport(page.report, page.money);
         benchcache::paintNow(page.window);
-        painted += table->paintedRows();
+        painted += page.counting->paints;
         state.PauseTiming();
         delete table;
+        delete page.counting;
         state.ResumeTiming();
     }
     state.counters["rows_painted"] = double(painted) / double(state.iterations());
@@ -62,10 +68,12 @@ void ReportTableScrollStep(benchmark::State &state)
     JournalReportTable *table = page.open();
     table->setReport(page.report, page.money);
     benchcache::paintNow(page.window);
-    table->resetPaintedRows();
+    page.counting->paints = 0;
     benchcache::measureScrollSteps(state, *table->body());
-    state.counters["rows_painted_per_step"] = double(table->paintedRows()) / double(state.iterations());
-    state.counters["rows_held"] = double(table->rowCount());
+    state.counters["rows_painted_per_step"] = double(page.counting->paints) / double(state.iterations());
+    state.counters["rows_held"] = double(table->body()->model()->rowCount());
+    delete table;
+    delete page.counting;
 }
 
 } // namespace
