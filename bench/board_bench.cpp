@@ -9,6 +9,7 @@
 #include "screens/tasks/kanban_lane.h"
 #include "screens/tasks/task_table.h"
 
+#include "bench/board_lanes.h"
 #include "bench/longest_gui_block.h"
 #include "bench/peak_rss.h"
 #include "bench/task_body_cache.h"
@@ -20,6 +21,7 @@
 #include <QStackedLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -67,7 +69,7 @@ void BoardFromConstructionToFirstFrame(benchmark::State &state)
         paintNow(window);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         int measured = 0;
-        for (oz::KanbanLane *lane : board->shownLanes())
+        for (oz::KanbanLane *lane : shownLanes(board))
             measured += lane->measuredCards();
         state.counters["cards measured"] = measured;
     }
@@ -140,7 +142,7 @@ void ScrollALaneOneScreen(benchmark::State &state)
     const oz::FilteredTaskCacheState cache = cacheOf(lanes, cards);
     QWidget window;
     oz::BoardView *board = shownBoard(window, benchInputs(), cache);
-    QListView *view = board->lane(TaskStatus::pending)->view();
+    QListView *view = board->lane(TaskStatus::pending)->findChild<QListView *>(QStringLiteral("laneCards"));
     measureScrollSteps(state, *view);
 }
 
@@ -154,7 +156,7 @@ void APageArrivingRepaintsItsLaneOnly(benchmark::State &state)
     double others = 0, own = 0;
     for (auto _ : state) {
         std::vector<int> before;
-        for (oz::KanbanLane *lane : board->shownLanes())
+        for (oz::KanbanLane *lane : shownLanes(board))
             before.push_back(lane->paintCount());
         std::vector<oz::TaskRow> page;
         for (int i = 0; i < 50; ++i)
@@ -163,9 +165,9 @@ void APageArrivingRepaintsItsLaneOnly(benchmark::State &state)
         next.cachedTasks.set(TaskStatus::designing, oz::TaskLane::loaded(std::move(page)));
         board->render(inputs, next);
         QCoreApplication::processEvents();
-        for (std::size_t i = 0; i < board->shownLanes().size(); ++i) {
-            const int painted = board->shownLanes()[i]->paintCount() - before[i];
-            (board->shownLanes()[i]->inputs().stage.status == TaskStatus::designing ? own : others) += painted;
+        for (std::size_t i = 0; i < shownLanes(board).size(); ++i) {
+            const int painted = shownLanes(board)[i]->paintCount() - before[i];
+            (shownLanes(board)[i]->inputs().stage.status == TaskStatus::designing ? own : others) += painted;
         }
         board->render(inputs, cache);
         QCoreApplication::processEvents();

@@ -8,9 +8,11 @@
 #include "screens/materials/materials_table.h"
 #include "screens/materials/materials_toolbar.h"
 #include "tests/app/core/testing/material_json.h"
+#include "tests/app/screens/materials/materials_table_reading.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 
 #include "bench/counted_allocations.h"
+#include "bench/counting_delegate.h"
 #include "bench/screen_bench_main.h"
 #include "bench/typed_back_and_forth.h"
 
@@ -116,16 +118,17 @@ void BM_MaterialsScrollFrame(benchmark::State &state)
     Workspace workspace(int(state.range(0)));
     if (!listed(state, workspace))
         return;
-    QListView *rows = workspace.page->table()->view();
+    QListView *rows = oz::test::tableRows(workspace.page->table());
+    auto *counting = new CountingDelegate(rows->itemDelegate());
+    rows->setItemDelegate(counting);
     QScrollBar *bar = rows->verticalScrollBar();
-    const int before = workspace.page->table()->paintedRows();
     qint64 frames = 0;
     for (auto _ : state) {
         bar->setValue((bar->value() + 26 * 7) % std::max(1, bar->maximum()));
         workspace.fixture.window.repaint();
         ++frames;
     }
-    state.counters["rows_painted_per_frame"] = double(workspace.page->table()->paintedRows() - before) / double(std::max<qint64>(1, frames));
+    state.counters["rows_painted_per_frame"] = double(counting->paints) / double(std::max<qint64>(1, frames));
     state.counters["rows_in_view"] = double(rows->viewport()->height()) / 52.0;
 }
 BENCHMARK(BM_MaterialsScrollFrame)->Arg(50)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include "screens/tasks/task_view_toggle.h"
 #include "tests/support/socket_io_peer.h"
 
+#include "bench/board_lanes.h"
 #include "bench/screen_bench_main.h"
 #include "bench/shown_task_list.h"
 
@@ -184,7 +185,12 @@ std::vector<qint64> clickTab(oz::TaskListView &view, oz::TaskViewMode mode, cons
     QElapsedTimer clock;
     clock.start();
     ticker.start();
-    QTest::mouseClick(toggle->tab(mode), Qt::LeftButton);
+    const QString label = mode == oz::TaskViewMode::board ? QStringLiteral("Board") : mode == oz::TaskViewMode::production ? QStringLiteral("Production") : QStringLiteral("List");
+    QAbstractButton *tab = nullptr;
+    for (QAbstractButton *each : toggle->findChildren<QAbstractButton *>(QStringLiteral("viewTab")))
+        if (each->text() == label)
+            tab = each;
+    QTest::mouseClick(tab, Qt::LeftButton);
     (void)wait.until(painted, std::chrono::seconds(10));
     wallMs = double(clock.nsecsElapsed()) / 1e6;
     ticker.stop();
@@ -201,7 +207,7 @@ int boardPaints(oz::TaskListView &view)
 {
     int paints = 0;
     if (oz::BoardView *board = boardOf(view))
-        for (oz::KanbanLane *lane : board->shownLanes())
+        for (oz::KanbanLane *lane : shownLanes(board))
             paints += lane->paintCount();
     return paints;
 }

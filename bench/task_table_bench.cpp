@@ -52,10 +52,10 @@ struct ShownTable {
     explicit ShownTable(int tasks) : list(tasks, oz::TaskModeBodies::standard(), false), view(list.open())
     {
         untilTableShown(view);
-        table = qobject_cast<oz::TaskTable *>(view->body(oz::TaskListView::Body::table));
-        counting = new CountingDelegate(table->view()->itemDelegate());
-        table->view()->setItemDelegate(counting);
-        frames = new PaintCounter(table->view()->viewport());
+        table = view->findChild<oz::TaskTable *>();
+        counting = new CountingDelegate(table->findChild<QListView *>(QStringLiteral("taskTableRows"))->itemDelegate());
+        table->findChild<QListView *>(QStringLiteral("taskTableRows"))->setItemDelegate(counting);
+        frames = new PaintCounter(table->findChild<QListView *>(QStringLiteral("taskTableRows"))->viewport());
         list.window.repaint();
     }
 
@@ -107,7 +107,7 @@ BENCHMARK(BM_TableFirstFrame)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMi
 void BM_TableScrollStep(benchmark::State &state)
 {
     ShownTable &shown = shownTable(int(state.range(0)));
-    QListView *list = shown.table->view();
+    QListView *list = shown.table->findChild<QListView *>(QStringLiteral("taskTableRows"));
     QScrollBar *bar = list->verticalScrollBar();
     const int screen = list->viewport()->height();
     std::vector<double> stepsMs;
@@ -144,7 +144,7 @@ BENCHMARK(BM_TableWidgets)->Arg(10)->Arg(10'000)->Iterations(1);
 void BM_TableRealtimeBurst(benchmark::State &state)
 {
     ShownTable &shown = shownTable(int(state.range(0)));
-    QListView *list = shown.table->view();
+    QListView *list = shown.table->findChild<QListView *>(QStringLiteral("taskTableRows"));
     oz::TaskTableModel *model = shown.table->model();
     const auto printing = model->rowOf(oz::taskTableItemKey({.kind = oz::TaskTableItem::Kind::header, .stage = oz::TaskStatus::printing}));
     list->scrollTo(model->index(printing.value_or(0)), QAbstractItemView::PositionAtTop);

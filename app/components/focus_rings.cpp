@@ -10,6 +10,11 @@ QColor focusRingOnFill()
     return faded(QColor::fromRgba(colours::kOnPrimary), 0.7);
 }
 
+QColor focusRingAccent()
+{
+    return QColor::fromRgba(colours::kPrimary);
+}
+
 QColor focusRingOnSurface()
 {
     return faded(QColor::fromRgba(colours::kPrimary), 0.45);

@@ -11,6 +11,9 @@ namespace oz {
 // White, a little faded, inside a coloured fill: a stage's main action, the discussion's send.
 [[nodiscard]] QColor focusRingOnFill();
 
+// The primary blue: a small icon square, the inbox header's buttons.
+[[nodiscard]] QColor focusRingAccent();
+
 // The primary blue, faded, on a quiet control on the surface: a secondary action, a card's
 // footer strip.
 [[nodiscard]] QColor focusRingOnSurface();

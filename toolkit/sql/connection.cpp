@@ -121,24 +121,9 @@ void Connection::setStatementObserver(Session::StatementObserver observer)
     m_observer = std::move(observer);
 }
 
-QCoro::Task<> Connection::execute(Statement statement)
-{
-    return run([statement = std::move(statement)](Session &session) { session.execute(statement); });
-}
-
 QCoro::Task<std::vector<Row>> Connection::select(Statement statement)
 {
     return run([statement = std::move(statement)](Session &session) { return session.select(statement); });
-}
-
-QCoro::Task<int> Connection::userVersion()
-{
-    return run([](Session &session) { return session.userVersion(); });
-}
-
-QCoro::Task<> Connection::setUserVersion(int version)
-{
-    return run([version](Session &session) { session.setUserVersion(version); });
 }
 
 QCoro::Task<> Connection::close()

@@ -58,7 +58,6 @@ public:
     template <class Work>
     [[nodiscard]] auto run(Work work) -> QCoro::Task<std::invoke_result_t<Work &, Session &>>;
 
-    [[nodiscard]] QCoro::Task<> execute(Statement statement);
     [[nodiscard]] QCoro::Task<std::vector<Row>> select(Statement statement);
     // Each row is turned into a record by reader, on the worker; a throw fails the whole select.
     template <class Reader>
@@ -69,8 +68,6 @@ public:
     template <class RowReader>
     [[nodiscard]] auto read(Statement statement)
         -> QCoro::Task<std::vector<std::invoke_result_t<RowReader &, const Cursor &>>>;
-    [[nodiscard]] QCoro::Task<int> userVersion();
-    [[nodiscard]] QCoro::Task<> setUserVersion(int version);
 
     // Waits for the work already handed over, closes the file and ends the worker.
     [[nodiscard]] QCoro::Task<> close();

@@ -11,37 +11,37 @@ namespace {
 
 // The tile, the title's line and the message's two lines: 120 points, in a block of 130 that
 // holds them in its middle when it is given more.
-constexpr int kTileSide = 48;
-constexpr int kIconSide = 24;
-constexpr int kMessageRoom = 36;
-constexpr int kEdge = 5;
-constexpr int kCentredRoom = 0;
+constexpr int kDashTileSide = 48;
+constexpr int kDashIconSide = 24;
+constexpr int kDashMessageRoom = 36;
+constexpr int kDashEdge = 5;
+constexpr int kDashCentredRoom = 0;
 // The title's line is 22 points under the tile's gap of 12; the message starts below it.
-constexpr int kTitleTop = 12;
-constexpr int kTitleLine = 22;
-constexpr int kMessageTop = kTitleTop + kTitleLine + 2;
+constexpr int kDashTitleTop = 12;
+constexpr int kDashTitleLine = 22;
+constexpr int kDashMessageTop = kDashTitleTop + kDashTitleLine + 2;
 
-QColor tileFill(const EmptyStateStyle::State &state)
+QColor dashTileFill(const EmptyStateStyle::State &state)
 {
     return state.accent ? DashTheme::accentSoft(*state.accent) : state.theme(colours::kSurfaceMuted);
 }
 
-QColor noFrame(const EmptyStateStyle::State &)
+QColor dashNoFrame(const EmptyStateStyle::State &)
 {
     return {};
 }
 
-QColor iconInk(const EmptyStateStyle::State &state)
+QColor dashIconInk(const EmptyStateStyle::State &state)
 {
     return state.accent ? *state.accent : state.theme(colours::kInkFaint);
 }
 
-QColor titleInk(const EmptyStateStyle::State &state)
+QColor dashTitleInk(const EmptyStateStyle::State &state)
 {
     return state.theme(colours::kInk);
 }
 
-QColor messageInk(const EmptyStateStyle::State &state)
+QColor dashMessageInk(const EmptyStateStyle::State &state)
 {
     return state.theme(colours::kInkMuted);
 }
@@ -51,25 +51,25 @@ const EmptyStateStyle &dashEmptyStateStyle()
     static const EmptyStateStyle style = [] {
         // The title stands in the middle of its line; its label is as high as its text's box.
         const QFontMetrics title(DashTheme::cardTitle());
-        const int titleGap = kTitleTop + (kTitleLine - title.height()) / 2;
+        const int titleGap = kDashTitleTop + (kDashTitleLine - title.height()) / 2;
         const int titleHeight = title.boundingRect(QRect(), Qt::AlignHCenter, QStringLiteral("X")).height();
         return EmptyStateStyle{
-            .margins = QMargins(space::k8, kEdge, space::k8, kEdge),
-            .tileSide = kTileSide,
+            .margins = QMargins(space::k8, kDashEdge, space::k8, kDashEdge),
+            .tileSide = kDashTileSide,
             .tileRadius = radius::k12,
-            .iconSide = kIconSide,
+            .iconSide = kDashIconSide,
             .titleGap = titleGap,
-            .messageGap = kMessageTop - titleGap - titleHeight,
+            .messageGap = kDashMessageTop - titleGap - titleHeight,
             .messageWidth = QWIDGETSIZE_MAX,
-            .tileFill = &tileFill,
-            .tileFrame = &noFrame,
-            .iconInk = &iconInk,
+            .tileFill = &dashTileFill,
+            .tileFrame = &dashNoFrame,
+            .iconInk = &dashIconInk,
             .titleFont = &DashTheme::cardTitle,
-            .titleInk = &titleInk,
+            .titleInk = &dashTitleInk,
             .messageFont = &type::caption,
-            .messageInk = &messageInk,
-            .messageRoom = kMessageRoom,
-            .centredRoom = kCentredRoom,
+            .messageInk = &dashMessageInk,
+            .messageRoom = kDashMessageRoom,
+            .centredRoom = kDashCentredRoom,
         };
     }();
     return style;

@@ -4,6 +4,7 @@
 #include "components/dashboard/dash_empty_state.h"
 #include "components/dashboard/dash_icons.h"
 #include "components/dashboard/dash_status_group_section.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QVBoxLayout>
 
@@ -16,7 +17,7 @@ DashStatusGroupList::DashStatusGroupList(std::vector<TaskStatusGroup> groups, QS
     setObjectName(QStringLiteral("dashStatusGroupList"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     if (groups.empty()) {
         column->addWidget(new DashCard(dashEmptyState(std::move(emptyTitle), std::move(emptyMessage), dashIcons::kInbox, std::nullopt, theme),
                                        16, theme));

@@ -31,7 +31,7 @@ DashTaskListCard::DashTaskListCard(Params params, ScreenTheme theme, QWidget *pa
     header->addWidget(new DashCounterPill(qint64(params.tasks.size()), params.accent, theme));
     header->addStretch();
     column->addLayout(header);
-    column->addSpacing(8);
+    column->addSpacing(space::k8);
 
     if (params.tasks.empty()) {
         column->addWidget(dashEmptyState(params.emptyTitle, params.emptyMessage,
@@ -44,7 +44,7 @@ DashTaskListCard::DashTaskListCard(Params params, ScreenTheme theme, QWidget *pa
             auto *more = new QLabel(QStringLiteral("+ %1 more").arg(params.tasks.size() - shown));
             more->setObjectName(QStringLiteral("dashTaskListMore"));
             more->setFont(type::label());
-            column->addSpacing(8);
+            column->addSpacing(space::k8);
             column->addWidget(more);
             keepStyleSheet(more, [theme] { return QStringLiteral("color:%1;").arg(theme(colours::kInkMuted).name()); });
         }

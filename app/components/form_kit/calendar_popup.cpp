@@ -106,12 +106,10 @@ private:
     ColourTransition m_fill;
 };
 
-IconButton *navButton(const QString &name, FormIcon icon, const ScreenTheme &theme, QWidget *parent)
+RoleButton *navButton(const QString &name, FormIcon icon, const ScreenTheme &theme, QWidget *parent)
 {
-    return new IconButton(name, icon,
-                          {.side = 28, .radius = 7, .iconSide = 16, .iconColour = colours::kInkMuted,
-                           .hoverIconColour = colours::kInk, .hoverFill = colours::kSurfaceMuted},
-                          theme, parent);
+    return iconSquareButton<IconSquare{.side = 28, .radius = 7, .iconSide = 16, .ink = colours::kInkMuted, .litInk = colours::kInk,
+                                       .litFill = colours::kSurfaceMuted}>(name, icon, theme, parent);
 }
 
 QDate firstOfMonth(const QDate &day)

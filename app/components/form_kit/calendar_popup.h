@@ -23,7 +23,7 @@ class QLabel;
 
 namespace oz {
 
-class IconButton;
+class RoleButton;
 
 struct CalendarPopupParams {
     bool openUpward = false;

@@ -31,12 +31,19 @@ QString typedTextOf(const std::optional<QDate> &value)
     return value ? shortDateText(*value) : QString();
 }
 
-IconButton *fieldButton(const QString &name, FormIcon icon, QRgb colour, const ScreenTheme &theme, QWidget *parent)
+// The action's icon and its colour, a token.
+void showFieldAction(RoleButton *button, FormIcon icon, QRgb colour)
 {
-    return new IconButton(name, icon,
-                          {.side = 26, .radius = 6, .iconSide = 15, .iconColour = colour,
-                           .hoverFill = colours::kSurfaceMuted},
-                          theme, parent);
+    button->setKitIcon(icon);
+    button->setAccent(colour);
+}
+
+RoleButton *fieldButton(const QString &name, FormIcon icon, QRgb colour, const ScreenTheme &theme, QWidget *parent)
+{
+    RoleButton *button = iconSquareButton<IconSquare{.side = 26, .radius = 6, .iconSide = 15, .ink = colours::kInkFaint,
+                                                     .litFill = colours::kSurfaceMuted}>(name, icon, theme, parent);
+    button->setAccent(colour);
+    return button;
 }
 
 } // namespace
@@ -205,11 +212,11 @@ void DateField::refreshParts()
     m_action->setVisible(!m_typing);
     m_actionDivider->setVisible(!m_typing);
     if (m_params.value)
-        m_action->setIcon(FormIcon::Close, colours::kInkFaint);
+        showFieldAction(m_action, FormIcon::Close, colours::kInkFaint);
     else if (m_calendar.isOpen())
-        m_action->setIcon(FormIcon::ChevronUp, colours::kPrimary);
+        showFieldAction(m_action, FormIcon::ChevronUp, colours::kPrimary);
     else
-        m_action->setIcon(FormIcon::Calendar, colours::kInkFaint);
+        showFieldAction(m_action, FormIcon::Calendar, colours::kInkFaint);
     m_action->setObjectName(m_params.value ? QStringLiteral("clearDate") : QStringLiteral("fieldAction"));
     update();
 }

@@ -27,7 +27,7 @@ class QLineEdit;
 
 namespace oz {
 
-class IconButton;
+class RoleButton;
 
 struct DateFieldParams {
     std::optional<QDate> value;
@@ -86,7 +86,7 @@ private:
     QWidget *m_typingRow;
     QLineEdit *m_typed;
     QWidget *m_actionDivider;
-    IconButton *m_action;
+    RoleButton *m_action;
 };
 
 } // namespace oz

@@ -4,17 +4,18 @@
 
 namespace oz {
 
-DialogCloseButton::DialogCloseButton(std::function<void()> onTap, ScreenTheme theme, QWidget *parent)
-    : IconButton(QStringLiteral("dialogCloseButton"), FormIcon::Close,
-                 {.side = 28, .radius = 7, .iconSide = 13, .iconColour = colours::kInkFaint,
-                  .hoverIconColour = colours::kInkSoft, .border = colours::kBorder, .hoverFill = colours::kSurfaceMuted},
-                 std::move(theme), parent)
+RoleButton *dialogCloseButton(std::function<void()> onTap, ScreenTheme theme, QWidget *parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] {
+    RoleButton *button = iconSquareButton<IconSquare{.side = 28, .radius = 7, .iconSide = 13, .ink = colours::kInkFaint,
+                                                     .litInk = colours::kInkSoft, .litFill = colours::kSurfaceMuted,
+                                                     .frame = colours::kBorder}>(QStringLiteral("dialogCloseButton"), FormIcon::Close,
+                                                                                 std::move(theme), parent);
+    button->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button, &QAbstractButton::clicked, button, [onTap = std::move(onTap)] {
         if (onTap)
             onTap();
     });
+    return button;
 }
 
 } // namespace oz

@@ -1,51 +1,68 @@
 #pragma once
-// A small square button that is only an icon: the month arrows of the calendar, the clear and
-// calendar buttons inside a date field, the close button of dialogs. Hovering shows a hand,
-// fills the square and may darken the icon, eased over the style's time.
-#include "components/form_kit/colour_transition.h"
-#include "components/form_kit/form_icon.h"
-#include "components/form_kit/hover_flag.h"
-#include "components/screen_theme.h"
-
-#include <QAbstractButton>
+// The small squares that are only an icon: the month arrows of the calendar, the clear and
+// calendar buttons inside a date field, the close button of dialogs and panels, a row's remove
+// cross. Each is the kit's button in the look its IconSquare gives: under the pointer or the
+// keyboard's focus the square fills, eased in from nothing over 120 ms, and the icon may
+// darken; the keyboard's focus draws the primary ring. The colours are tokens, toned through
+// the button's theme; an accent given to the button is the icon's colour instead of `ink`.
+//
+//   auto *close = iconSquareButton<IconSquare{.side = 26, .radius = 6, .iconSide = 14,
+//                                             .ink = colours::kInkMuted, .litFill = colours::kSurfaceMuted}>(
+//       QStringLiteral("closeColumnPicker"), FormIcon::Close, m_theme);
+#include "components/focus_rings.h"
+#include "components/role_button.h"
 
 #include <chrono>
-#include <optional>
 
 namespace oz {
 
-struct IconButtonStyle {
-    int side = 28;
-    qreal radius = 6;
-    int iconSide = 16;
-    QRgb iconColour = 0;
-    std::optional<QRgb> hoverIconColour; // the icon's colour while hovered, when it changes
-    std::optional<QRgb> border;
-    QRgb hoverFill = 0;
-    std::chrono::milliseconds duration{120};
+struct IconSquare {
+    int side;
+    int radius;
+    int iconSide;
+    QRgb ink;         // the icon at rest
+    QRgb litInk = 0;  // the icon while lit; 0: as at rest
+    QRgb litFill = 0; // the square while lit
+    QRgb frame = 0;   // a one-point outline, at rest and lit; 0: none
 };
 
-class IconButton : public QAbstractButton
+template<IconSquare Square>
+ButtonMetrics iconSquareMetrics(ButtonRole, ButtonSize)
 {
-    Q_OBJECT
-public:
-    IconButton(const QString &objectName, FormIcon icon, IconButtonStyle style, ScreenTheme theme,
-               QWidget *parent = nullptr);
+    return {Square.side, Square.radius, 0, Square.iconSide, 0, QFont()};
+}
 
-    void setIcon(FormIcon icon, QRgb colour);
-    [[nodiscard]] FormIcon formIcon() const { return m_icon; }
-    [[nodiscard]] QSize sizeHint() const override;
+template<IconSquare Square>
+ButtonLook iconSquareLook(ButtonRole, ButtonStyle::State state)
+{
+    const bool lit = state.hovered || state.pressed || state.focused;
+    ButtonLook look;
+    // Eased from the same colour, clear, so that it fades in rather than through grey.
+    look.fill = lit ? state.theme(Square.litFill) : faded(state.theme(Square.litFill), 0);
+    look.ink = state.theme(state.accent.value_or(lit && Square.litInk ? Square.litInk : Square.ink));
+    look.iconInk = look.ink;
+    look.frame = Square.frame ? state.theme(Square.frame) : QColor();
+    return look;
+}
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+template<IconSquare Square>
+const ButtonStyle &iconSquareStyle()
+{
+    static const ButtonStyle style =
+        idleStyle(&iconSquareMetrics<Square>, &iconSquareLook<Square>, &focusRingAccent, std::chrono::milliseconds(120));
+    return style;
+}
 
-private:
-    FormIcon m_icon;
-    IconButtonStyle m_style;
-    ScreenTheme m_theme;
-    HoverFlag m_hover;
-    ColourTransition m_fill;
-    ColourTransition m_ink;
-};
+// A square that takes no focus (the dialogs' close button takes it itself) and shows a hand.
+template<IconSquare Square>
+RoleButton *iconSquareButton(const QString &objectName, FormIcon icon, ScreenTheme theme, QWidget *parent = nullptr)
+{
+    auto *button = new RoleButton(objectName, QString(), ButtonRole::ghost, std::move(theme), parent);
+    button->setStyle(&iconSquareStyle<Square>());
+    button->setKitIcon(icon);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(Square.side, Square.side);
+    return button;
+}
 
 } // namespace oz

@@ -171,7 +171,7 @@ QWidget *ModalShell::buildHeader()
     m_titles->setSpacing(m_style.titleGap);
     m_titles->addWidget(m_title);
     setSubtitle(m_params.subtitle);
-    auto *closeButton = new DialogCloseButton([this] { close(); }, m_theme);
+    auto *closeButton = dialogCloseButton([this] { close(); }, m_theme);
     closeButton->setToolTip(QStringLiteral("Close"));
 
     auto *row = new QHBoxLayout(header);

@@ -1,70 +1,92 @@
 #include "components/phone_kit/mobile_back_button.h"
 
-#include "components/app_icon.h"
 #include "components/phone_kit/mobile_tokens.h"
 #include "components/phone_kit/phone_icons.h"
+#include "components/phone_kit/phone_look.h"
+#include "components/role_button.h"
 #include "core/theme/app_fonts.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-
 #include <toolkit/navigation/navigator.h>
+
+#include <QFontMetrics>
 
 namespace oz {
 namespace {
 
 constexpr int kChevronSide = 22;
 constexpr int kButtonHeight = 40;
+constexpr int kLabelGap = 4; // after the chevron, and after the label to the button's end
+constexpr qreal kPressedInk = 0.4;
 
 QFont appleBackFont()
 {
     return AppFonts::ui(17, 400);
 }
 
+ButtonMetrics backMetrics(ButtonRole, ButtonSize)
+{
+    return {kButtonHeight, 0, 0, kChevronSide, kLabelGap, appleBackFont()};
+}
+
+ButtonLook backLook(ButtonRole, ButtonStyle::State state, QRgb ink)
+{
+    ButtonLook look;
+    look.fill = Qt::transparent;
+    look.ink = state.pressed ? faded(state.theme(ink), kPressedInk) : state.theme(ink);
+    look.iconInk = look.ink;
+    return look;
+}
+
+ButtonLook appleBackLook(ButtonRole role, ButtonStyle::State state)
+{
+    return backLook(role, std::move(state), MobileTokens::accent);
+}
+
+ButtonLook materialBackLook(ButtonRole role, ButtonStyle::State state)
+{
+    return backLook(role, std::move(state), MobileTokens::materialIcon);
+}
+
+const ButtonStyle &appleBackStyle()
+{
+    static const ButtonStyle style = instantIconStyle(&backMetrics, &appleBackLook);
+    return style;
+}
+
+const ButtonStyle &materialBackStyle()
+{
+    static const ButtonStyle style = instantIconStyle(&backMetrics, &materialBackLook);
+    return style;
+}
+
 } // namespace
 
-MobileBackButton::MobileBackButton(const QString &previousPageTitle, ScreenTheme theme, QWidget *parent)
-    : QAbstractButton(parent), m_label(previousPageTitle), m_theme(std::move(theme)), m_look(phoneLook())
+RoleButton *mobileBackButton(const QString &previousPageTitle, ScreenTheme theme, QWidget *parent)
 {
-    setObjectName(QStringLiteral("mobileBack"));
-    setAccessibleName(m_label.isEmpty() ? QStringLiteral("Back") : m_label);
-    if (m_look == PhoneLook::material)
-        setToolTip(QStringLiteral("Back"));
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-    setFixedSize(sizeHint());
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (tk::Navigator *navigator = tk::Navigator::of(this))
+    const bool apple = phoneLook() == PhoneLook::apple;
+    auto *button = new RoleButton(QStringLiteral("mobileBack"), apple ? previousPageTitle : QString(), ButtonRole::ghost, std::move(theme),
+                                  parent);
+    if (apple) {
+        button->setStyle(&appleBackStyle());
+        // Chevron first and the label after it, from the button's start.
+        button->setButtonSize(ButtonSize::choice);
+        button->setFullWidth(false);
+        button->setKitIcon(LineDrawing{phoneIcons::kBackChevron});
+        const int label = QFontMetrics(appleBackFont()).horizontalAdvance(previousPageTitle);
+        button->setFixedSize(kChevronSide + kLabelGap + label + kLabelGap, kButtonHeight);
+    } else {
+        button->setStyle(&materialBackStyle());
+        button->setKitIcon(LineDrawing{phoneIcons::kArrowBack});
+        button->setToolTip(QStringLiteral("Back"));
+        button->setFixedSize(kButtonHeight, kButtonHeight);
+    }
+    button->setAccessibleName(previousPageTitle.isEmpty() ? QStringLiteral("Back") : previousPageTitle);
+    button->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+        if (tk::Navigator *navigator = tk::Navigator::of(button))
             navigator->pop();
     });
-}
-
-QSize MobileBackButton::sizeHint() const
-{
-    if (m_look == PhoneLook::material)
-        return {kButtonHeight, kButtonHeight};
-    return {kChevronSide + 4 + QFontMetrics(appleBackFont()).horizontalAdvance(m_label) + 4, kButtonHeight};
-}
-
-QColor MobileBackButton::inkColour() const
-{
-    return m_theme(m_look == PhoneLook::apple ? MobileTokens::accent : MobileTokens::materialIcon);
-}
-
-void MobileBackButton::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = isDown() ? faded(inkColour(), 0.4) : inkColour();
-    if (m_look == PhoneLook::material) {
-        paintLineDrawing(painter, phoneIcons::kArrowBack, QRectF(rect()).adjusted(9, 9, -9, -9), ink);
-        return;
-    }
-    const qreal top = (height() - kChevronSide) / 2.0;
-    paintLineDrawing(painter, phoneIcons::kBackChevron, QRectF(0, top, kChevronSide, kChevronSide), ink);
-    painter.setPen(ink);
-    painter.setFont(appleBackFont());
-    painter.drawText(QRectF(kChevronSide + 4, 0, width() - kChevronSide - 4, height()), Qt::AlignVCenter | Qt::AlignLeft, m_label);
+    return button;
 }
 
 } // namespace oz

@@ -1,31 +1,20 @@
 #pragma once
-// The back button of a pushed phone page: Apple, a chevron and the label of the page below in
-// the accent; Material, an arrow in slate with the label as its tooltip. A press closes the
-// page in its navigator.
-#include "components/phone_kit/phone_look.h"
+// The back button of a pushed phone page, the kit's button in the phone's look: Apple, a
+// chevron and the label of the page below in the accent; Material, an arrow in slate with the
+// label as its tooltip. Either fades while pressed; its accessible name is the label ("Back"
+// without one). A press closes the page in its navigator.
+//
+//   row->addWidget(mobileBackButton(previousTitle, theme));
 #include "components/screen_theme.h"
 
-#include <QAbstractButton>
+#include <QString>
+
+class QWidget;
 
 namespace oz {
 
-class MobileBackButton final : public QAbstractButton
-{
-    Q_OBJECT
-public:
-    MobileBackButton(const QString &previousPageTitle, ScreenTheme theme, QWidget *parent = nullptr);
+class RoleButton;
 
-    [[nodiscard]] QString label() const { return m_label; }
-    [[nodiscard]] QColor inkColour() const;
-    [[nodiscard]] QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_label;
-    ScreenTheme m_theme;
-    PhoneLook m_look;
-};
+[[nodiscard]] RoleButton *mobileBackButton(const QString &previousPageTitle, ScreenTheme theme, QWidget *parent = nullptr);
 
 } // namespace oz

@@ -3,6 +3,7 @@
 #include "components/phone_kit/mobile_back_button.h"
 #include "components/phone_kit/mobile_bar_icon_button.h"
 #include "components/phone_kit/mobile_tokens.h"
+#include "components/role_button.h"
 #include "core/theme/app_fonts.h"
 
 #include <QFontMetrics>
@@ -28,7 +29,7 @@ MobilePageBar::MobilePageBar(Params params, ScreenTheme theme, QWidget *parent)
     m_row->setContentsMargins(m_look == PhoneLook::apple ? space::k8 : space::k4, 0, 0, 0);
     m_row->setSpacing(0);
     if (params.backLabel) {
-        m_back = new MobileBackButton(*params.backLabel, m_theme);
+        m_back = mobileBackButton(*params.backLabel, m_theme);
         m_row->addWidget(m_back);
     }
     m_row->addStretch(1);
@@ -64,7 +65,7 @@ void MobilePageBar::setActions(std::vector<MobileBarIcon> actions)
     row->setContentsMargins(0, 0, m_look == PhoneLook::material ? kMaterialTrailingGap : space::k8, 0);
     row->setSpacing(m_look == PhoneLook::apple ? space::k4 : 0);
     for (MobileBarIcon &action : actions)
-        row->addWidget(new MobileBarIconButton(std::move(action), m_theme));
+        row->addWidget(mobileBarIconButton(std::move(action), m_theme));
     m_row->addWidget(m_trailing);
 }
 

@@ -18,7 +18,7 @@ class QHBoxLayout;
 
 namespace oz {
 
-class MobileBackButton;
+class RoleButton;
 
 class MobilePageBar final : public QWidget
 {
@@ -51,7 +51,7 @@ public:
     [[nodiscard]] bool scrolledUnder() const { return m_scrolledUnder; }
     // The actions' part at the bar's end, nullptr when the bar has none.
     [[nodiscard]] QWidget *trailing() const { return m_trailing; }
-    [[nodiscard]] MobileBackButton *backButton() const { return m_back; }
+    [[nodiscard]] RoleButton *backButton() const { return m_back; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -66,7 +66,7 @@ private:
     qreal m_titleOpacity = 1.0;
     bool m_scrolledUnder = false;
     QHBoxLayout *m_row;
-    MobileBackButton *m_back = nullptr;
+    RoleButton *m_back = nullptr;
     QWidget *m_trailing = nullptr;
 };
 

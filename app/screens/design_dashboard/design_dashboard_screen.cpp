@@ -278,26 +278,6 @@ void DesignDashboardScreen::advanceTask()
     render();
 }
 
-BoardView *DesignDashboardScreen::board() const
-{
-    return m_board && m_main->currentWidget() == m_board ? m_board : nullptr;
-}
-
-TaskListView *DesignDashboardScreen::listView() const
-{
-    return m_list && m_main->currentWidget() == m_list ? m_list : nullptr;
-}
-
-ProjectEmptyState *DesignDashboardScreen::emptyState() const
-{
-    return m_empty && m_main->currentWidget() == m_empty ? m_empty : nullptr;
-}
-
-DetailPanel *DesignDashboardScreen::detailPanel() const
-{
-    return m_panel && m_panel->isVisibleTo(m_detailArea) ? m_panel : nullptr;
-}
-
 void DesignDashboardScreen::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && m_selectedTaskId) {

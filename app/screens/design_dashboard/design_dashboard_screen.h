@@ -76,13 +76,7 @@ public:
 
     [[nodiscard]] DesignSidebar *sidebar() const { return m_sidebar; }
     [[nodiscard]] DesignTopbar *topbar() const { return m_topbar; }
-    // The main area's views while they are shown, else null.
-    [[nodiscard]] BoardView *board() const;
-    [[nodiscard]] TaskListView *listView() const;
-    [[nodiscard]] ProjectEmptyState *emptyState() const;
     [[nodiscard]] QWidget *detailArea() const { return m_detailArea; }
-    // The detail panel while the selected task is a design task, else null.
-    [[nodiscard]] DetailPanel *detailPanel() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -44,11 +44,6 @@ void DesignFilterChip::setSelected(bool selected, bool animated)
         m_blend->jumpTo(selected ? 1.0 : 0.0);
 }
 
-bool DesignFilterChip::isBlending() const
-{
-    return m_blend->isRunning();
-}
-
 QSize DesignFilterChip::sizeHint() const
 {
     return {QFontMetrics(AppFonts::ui(12, 600)).horizontalAdvance(m_label) + 28, kHeight};

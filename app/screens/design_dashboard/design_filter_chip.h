@@ -26,7 +26,6 @@ public:
     void setSelected(bool selected, bool animated = true);
     [[nodiscard]] bool isSelected() const { return m_selected; }
     [[nodiscard]] const QString &label() const { return m_label; }
-    [[nodiscard]] bool isBlending() const;
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

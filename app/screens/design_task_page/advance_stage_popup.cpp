@@ -310,11 +310,6 @@ void AdvanceStagePopup::setTask(const Task &task)
     m_head->update();
 }
 
-QRect AdvanceStagePopup::card() const
-{
-    return geometry().adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);
-}
-
 QSize AdvanceStagePopup::sizeHint() const
 {
     // The body's own height, not its scroll area's: the card grows with the notes up to its

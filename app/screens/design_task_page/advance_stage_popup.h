@@ -53,8 +53,6 @@ public:
     [[nodiscard]] bool isOpen() const { return !m_closed; }
     [[nodiscard]] bool opensAbove() const { return m_above; }
     [[nodiscard]] std::optional<TaskStatus> shownStage() const { return m_next; }
-    // The card in the overlay's coordinates (the widget reaches past it by kShadowMargin).
-    [[nodiscard]] QRect card() const;
     [[nodiscard]] tk::ModalBarrier *backdrop() const { return m_backdrop; }
     [[nodiscard]] QLabel *stageLabel() const { return m_stageLabel; }
     [[nodiscard]] QCheckBox *notesToggle() const { return m_notesToggle; }

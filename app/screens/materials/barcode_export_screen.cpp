@@ -77,11 +77,6 @@ BarcodeList::BarcodeList(const QStringList &codes, ScreenTheme theme, QWidget *p
     keepSlimScrollBar(this, m_theme);
 }
 
-QStringList BarcodeList::codes() const
-{
-    return m_model->stringList();
-}
-
 void BarcodeList::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);

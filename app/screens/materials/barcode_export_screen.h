@@ -29,7 +29,6 @@ public:
     BarcodeList(const QStringList &codes, ScreenTheme theme, QWidget *parent = nullptr);
 
     [[nodiscard]] BarcodeLabelDelegate *labels() const { return m_delegate; }
-    [[nodiscard]] QStringList codes() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

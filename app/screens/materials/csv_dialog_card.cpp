@@ -44,7 +44,7 @@ QHBoxLayout *CsvDialogCard::head(const TintedTile::Look &badge, const QString &t
     titles->setSpacing(space::k2);
     titles->addWidget(plainLineLabel(QStringLiteral("title"), title, AppFonts::ui(16, 700), m_theme, colours::kInk));
     titles->addWidget(line);
-    auto *close = new DialogCloseButton([this] { emit dismissed(); }, m_theme);
+    auto *close = dialogCloseButton([this] { emit dismissed(); }, m_theme);
     close->setObjectName(QStringLiteral("closeButton"));
     auto *row = new QHBoxLayout;
     row->setSpacing(space::k12);

@@ -13,7 +13,7 @@ class QHBoxLayout;
 
 namespace oz {
 
-class DialogCloseButton;
+class RoleButton;
 
 class CsvDialogCard : public QWidget
 {

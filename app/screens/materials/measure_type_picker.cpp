@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include <chrono>
-#include <algorithm>
 #include <cmath>
 
 namespace oz {
@@ -58,7 +57,6 @@ public:
         setAccessibleName(m_choice.label);
     }
 
-    [[nodiscard]] MeasureType type() const { return m_choice.type; }
     [[nodiscard]] bool chosen() const { return m_picker.m_value == m_choice.type; }
 
     [[nodiscard]] QColor frameTarget() const
@@ -169,18 +167,6 @@ void MeasureTypePicker::render(std::optional<MeasureType> value, bool showError)
     m_error->setVisible(showError);
     for (Chip *chip : m_chips)
         chip->update();
-}
-
-QWidget *MeasureTypePicker::chip(MeasureType type) const
-{
-    const auto found = std::ranges::find_if(m_chips, [type](const Chip *chip) { return chip->type() == type; });
-    return found == m_chips.end() ? nullptr : *found;
-}
-
-QColor MeasureTypePicker::chipFrame(MeasureType type) const
-{
-    const auto found = std::ranges::find_if(m_chips, [type](const Chip *chip) { return chip->type() == type; });
-    return found == m_chips.end() ? QColor() : (*found)->frameTarget();
 }
 
 } // namespace oz

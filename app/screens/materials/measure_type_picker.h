@@ -24,11 +24,8 @@ public:
 
     void render(std::optional<MeasureType> value, bool showError);
 
-    [[nodiscard]] QWidget *chip(MeasureType type) const;
     [[nodiscard]] std::optional<MeasureType> value() const { return m_value; }
     [[nodiscard]] bool showsError() const { return m_showError; }
-    // The frame a chip settles on now, for tests.
-    [[nodiscard]] QColor chipFrame(MeasureType type) const;
 
 private:
     class Chip;

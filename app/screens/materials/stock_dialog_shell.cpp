@@ -36,7 +36,7 @@ StockDialogShell::StockDialogShell(Look look, const MaterialModel &material, Scr
     : QWidget(parent)
     , m_theme(std::move(theme))
     , m_look(std::move(look))
-    , m_close(new DialogCloseButton([this] { emit dismissed(); }, m_theme))
+    , m_close(dialogCloseButton([this] { emit dismissed(); }, m_theme))
     , m_cancel(dialogGhostButton(QStringLiteral("Cancel"), [this] { emit dismissed(); }, m_theme))
     , m_confirm(new RoleButton(QStringLiteral("confirmButton"), m_look.confirmLabel, ButtonRole::primary, m_theme))
     , m_fields(new QVBoxLayout)

@@ -17,7 +17,6 @@ class QVBoxLayout;
 
 namespace oz {
 
-class DialogCloseButton;
 class RoleButton;
 
 class StockDialogShell : public QWidget
@@ -40,7 +39,7 @@ public:
 
     [[nodiscard]] RoleButton *confirmButton() const { return m_confirm; }
     [[nodiscard]] RoleButton *cancelButton() const { return m_cancel; }
-    [[nodiscard]] DialogCloseButton *closeButton() const { return m_close; }
+    [[nodiscard]] RoleButton *closeButton() const { return m_close; }
     [[nodiscard]] bool isBusy() const { return m_busy; }
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -73,7 +72,7 @@ private:
 
     Look m_look;
     bool m_busy = false;
-    DialogCloseButton *m_close;
+    RoleButton *m_close;
     RoleButton *m_cancel;
     RoleButton *m_confirm;
     QVBoxLayout *m_fields;

@@ -74,11 +74,6 @@ WriteOffDialog::WriteOffDialog(const MaterialModel &material, Confirm onConfirm,
     connect(m_quantity->input(), &QLineEdit::textChanged, this, [this] { refresh(); });
 }
 
-WriteOffReasonChip *WriteOffDialog::chip(WriteOffReason reason) const
-{
-    return m_chips[std::size_t(reason)];
-}
-
 void WriteOffDialog::choose(WriteOffReason reason)
 {
     m_reason = reason;

@@ -26,7 +26,6 @@ public:
 
     WriteOffDialog(const MaterialModel &material, Confirm onConfirm, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
-    [[nodiscard]] WriteOffReasonChip *chip(WriteOffReason reason) const;
     [[nodiscard]] std::optional<WriteOffReason> reason() const { return m_reason; }
     [[nodiscard]] NumField *quantityField() const { return m_quantity; }
     [[nodiscard]] OzmiField *noteField() const { return m_note; }

@@ -1,7 +1,9 @@
 #include "screens/people/compose_card.h"
 
 #include "components/app_icon.h"
-#include "components/progress_ring.h"
+#include "components/focus_rings.h"
+#include "components/role_button.h"
+#include "core/theme/theme_tokens.h"
 #include "screens/people/directory_icons.h"
 #include "screens/people/people_tokens.h"
 #include "screens/people/role_chip_strip.h"
@@ -11,6 +13,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 namespace oz::people {
 namespace {
@@ -49,71 +53,62 @@ protected:
     }
 };
 
-} // namespace
+constexpr int kSendHeight = 50;
+constexpr int kSendIcon = 18;
+constexpr int kSendSpinner = 16;
+constexpr int kSendGap = 10;
+const QString kSendLabel = QStringLiteral("Send Invitation");
+const QString kSendingLabel = QStringLiteral("Sending\u2026");
 
-SendInviteButton::SendInviteButton(QWidget *parent)
-    : QAbstractButton(parent), m_ring(new ProgressRing(T::kWhite, 2, 16, ScreenTheme{}, this))
+ButtonMetrics sendMetrics(ButtonRole, ButtonSize)
 {
-    setObjectName(QStringLiteral("sendInvitation"));
-    setText(QStringLiteral("Send Invitation"));
-    setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_Hover);
-    setFixedHeight(kHeight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_ring->hide();
-}
-
-void SendInviteButton::setSending(bool sending)
-{
-    m_sending = sending;
-    setText(sending ? QStringLiteral("Sending\u2026") : QStringLiteral("Send Invitation"));
-    setEnabled(!sending);
-    m_ring->setVisible(sending);
-    resizeEvent(nullptr);
-    update();
-}
-
-void SendInviteButton::resizeEvent(QResizeEvent *)
-{
-    QFont label = font();
+    QFont label;
     label.setPixelSize(15);
     label.setWeight(QFont::DemiBold);
-    const int textWidth = QFontMetrics(label).horizontalAdvance(text());
-    m_ring->setGeometry((width() - textWidth) / 2 - 10 - 16, (height() - 16) / 2, 16, 16);
+    return {kSendHeight, 12, 0, kSendIcon, kSendGap, label};
 }
 
-void SendInviteButton::paintEvent(QPaintEvent *)
+// White on the directory's blue, darker under the pointer and pressed; grey while sending.
+ButtonLook sendLook(ButtonRole, ButtonStyle::State state)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QColor blue = QColor::fromRgba(T::kBlue);
-    QColor fill = m_sending ? QColor::fromRgba(T::kSlate200) : (isDown() ? blue.darker(115) : underMouse() ? blue.darker(107) : blue);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect()), 12, 12);
-    if (hasFocus()) {
-        painter.setPen(QPen(QColor::fromRgba(T::kWhite), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 9, 9);
-    }
-    QFont label = font();
-    label.setPixelSize(15);
-    label.setWeight(QFont::DemiBold);
-    painter.setFont(label);
-    const int textWidth = QFontMetrics(label).horizontalAdvance(text());
-    if (!m_sending) {
-        const QRectF icon((width() - textWidth) / 2.0 - 10 - 18, (height() - 18) / 2.0, 18, 18);
-        paintLineDrawing(painter, directoryIcons::kSend, icon, QColor::fromRgba(T::kWhite));
-    }
-    painter.setPen(QColor::fromRgba(T::kWhite));
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    ButtonLook look;
+    look.fill = state.busy ? QColor::fromRgba(T::kSlate200) : state.pressed ? blue.darker(115) : state.hovered ? blue.darker(107) : blue;
+    look.ink = QColor::fromRgba(T::kWhite);
+    look.iconInk = look.ink;
+    return look;
 }
+
+const ButtonStyle &sendStyle()
+{
+    static const ButtonStyle style{
+        .metrics = &sendMetrics,
+        .look = &sendLook,
+        .focusRing = &focusRingOnFill,
+        .spinnerSide = kSendSpinner,
+        .spinnerStroke = 2,
+        .motion = std::chrono::milliseconds(0),
+    };
+    return style;
+}
+
+RoleButton *sendInviteButton()
+{
+    auto *button = new RoleButton(QStringLiteral("sendInvitation"), kSendLabel, ButtonRole::primary, ScreenTheme{});
+    button->setStyle(&sendStyle());
+    button->setKitIcon(LineDrawing{directoryIcons::kSend});
+    button->setFullWidth(true);
+    button->setFixedHeight(kSendHeight);
+    return button;
+}
+
+} // namespace
 
 ComposeCard::ComposeCard(std::function<void(std::optional<QString>)> onRoleChange, std::function<void()> onSend, QWidget *parent)
     : QWidget(parent)
     , m_email(new SheetTextField(QStringLiteral("colleague@yourcompany.com"), directoryIcons::kAt, ScreenTheme{}))
     , m_picker(new RolePicker(std::nullopt, std::move(onRoleChange)))
-    , m_send(new SendInviteButton)
+    , m_send(sendInviteButton())
 {
     setObjectName(QStringLiteral("composeCard"));
     auto *column = new QVBoxLayout(this);
@@ -121,11 +116,11 @@ ComposeCard::ComposeCard(std::function<void(std::optional<QString>)> onRoleChang
     column->setSpacing(0);
 
     auto *head = new QHBoxLayout;
-    head->setContentsMargins(kComposeInset, 0, kComposeInset, 14);
-    head->setSpacing(12);
+    head->setContentsMargins(kComposeInset, 0, kComposeInset, space::k14);
+    head->setSpacing(space::k12);
     head->addWidget(new ComposeBadge);
     auto *titles = new QVBoxLayout;
-    titles->setSpacing(2);
+    titles->setSpacing(space::k2);
     titles->addWidget(composeText(QStringLiteral("Invite by Email"), 15, QFont::Bold, T::kInk, "composeTitle"));
     titles->addWidget(composeText(QStringLiteral("They'll receive a link to join your workspace"), 12, QFont::Normal, T::kSlate500,
                                   "composeSubtitle"));
@@ -139,26 +134,26 @@ ComposeCard::ComposeCard(std::function<void(std::optional<QString>)> onRoleChang
     palette.setColor(QPalette::Window, QColor::fromRgba(T::kSlate100));
     divider->setPalette(palette);
     column->addWidget(divider);
-    column->addSpacing(16);
+    column->addSpacing(space::k16);
 
     const QMargins inset(kComposeInset, 0, kComposeInset, 0);
     auto *emailLabel = composeText(QStringLiteral("Email address"), 13, QFont::DemiBold, T::kInk3, "emailLabel");
     emailLabel->setContentsMargins(inset);
     column->addWidget(emailLabel);
-    column->addSpacing(8);
+    column->addSpacing(space::k8);
     auto *emailRow = new QVBoxLayout;
     emailRow->setContentsMargins(inset);
     m_email->input()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     connect(m_email->input(), &QLineEdit::returnPressed, m_send, &QAbstractButton::click);
     emailRow->addWidget(m_email);
     column->addLayout(emailRow);
-    column->addSpacing(16);
+    column->addSpacing(space::k16);
     auto *roleLabel = composeText(QStringLiteral("Role"), 13, QFont::DemiBold, T::kInk3, "roleLabel");
     roleLabel->setContentsMargins(inset);
     column->addWidget(roleLabel);
     // The strip runs to the card's edges: its own 18-point ends line the chips up with the field.
     column->addWidget(m_picker);
-    column->addSpacing(8);
+    column->addSpacing(space::k8);
     auto *sendRow = new QVBoxLayout;
     sendRow->setContentsMargins(inset);
     sendRow->addWidget(m_send);
@@ -173,7 +168,8 @@ void ComposeCard::setSelectedRole(std::optional<QString> role)
 
 void ComposeCard::setSending(bool sending)
 {
-    m_send->setSending(sending);
+    m_send->setLabel(sending ? kSendingLabel : kSendLabel);
+    m_send->setBusy(sending);
 }
 
 QLineEdit *ComposeCard::emailInput() const

@@ -3,7 +3,6 @@
 // and "Send Invitation", full width and 50 high. The button takes every click whatever is typed
 // or picked (the page's send judges); while sending it reads "Sending…" beside a small white
 // ring on grey and takes none. The page owns what is typed and picked: the card only shows it.
-#include <QAbstractButton>
 #include <QWidget>
 
 #include <functional>
@@ -12,34 +11,13 @@
 class QLineEdit;
 
 namespace oz {
-class ProgressRing;
+class RoleButton;
 }
 
 namespace oz::people {
 
 class RolePicker;
 class SheetTextField;
-
-class SendInviteButton final : public QAbstractButton
-{
-    Q_OBJECT
-public:
-    static constexpr int kHeight = 50;
-
-    explicit SendInviteButton(QWidget *parent = nullptr);
-
-    void setSending(bool sending);
-    [[nodiscard]] bool sending() const { return m_sending; }
-    [[nodiscard]] QSize sizeHint() const override { return {320, kHeight}; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    bool m_sending = false;
-    ProgressRing *m_ring;
-};
 
 class ComposeCard final : public QWidget
 {
@@ -52,7 +30,7 @@ public:
     [[nodiscard]] QLineEdit *emailInput() const;
     [[nodiscard]] SheetTextField *emailField() const { return m_email; }
     [[nodiscard]] RolePicker *rolePicker() const { return m_picker; }
-    [[nodiscard]] SendInviteButton *sendButton() const { return m_send; }
+    [[nodiscard]] RoleButton *sendButton() const { return m_send; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -60,7 +38,7 @@ protected:
 private:
     SheetTextField *m_email;
     RolePicker *m_picker;
-    SendInviteButton *m_send;
+    RoleButton *m_send;
 };
 
 } // namespace oz::people

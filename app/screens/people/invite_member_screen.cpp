@@ -4,6 +4,7 @@
 #include "components/haptics.h"
 #include "components/phone_kit/mobile_back_button.h"
 #include "components/progress_ring.h"
+#include "components/role_button.h"
 #include "components/slim_scroll_area.h"
 #include "components/toast/app_toast.h"
 #include "providers/invitation_provider.h"
@@ -14,6 +15,7 @@
 #include "screens/people/invite_list_parts.h"
 #include "screens/people/invite_row.h"
 #include "screens/people/people_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
@@ -48,8 +50,8 @@ public:
         setFixedHeight(kInviteBarHeight);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(8, 0, 16, 1);
-        row->setSpacing(10);
-        auto *back = new MobileBackButton(QStringLiteral("Back"), ScreenTheme{});
+        row->setSpacing(space::k10);
+        auto *back = mobileBackButton(QStringLiteral("Back"), ScreenTheme{});
         back->setObjectName(QStringLiteral("inviteBack"));
         row->addWidget(back);
         row->addSpacing(46); // the badge, painted
@@ -130,15 +132,15 @@ InviteMemberScreen::InviteMemberScreen(tk::Ref ref, QWidget *parent)
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("inviteContent"));
     auto *centre = new QHBoxLayout(content);
-    centre->setContentsMargins(16, 20, 16, 20);
+    centre->setContentsMargins(space::k16, space::k20, space::k16, space::k20);
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
     column->addWidget(m_compose);
-    column->addSpacing(24);
+    column->addSpacing(space::k24);
     column->addWidget(m_header);
-    column->addSpacing(12);
+    column->addSpacing(space::k12);
     m_listColumn->setContentsMargins(0, 0, 0, 0);
-    m_listColumn->setSpacing(10);
+    m_listColumn->setSpacing(space::k10);
     column->addWidget(m_list);
     column->addStretch(1);
     auto *bounded = new QWidget;

@@ -80,6 +80,7 @@ SchedulePrintJobScreen::SchedulePrintJobScreen(tk::Ref ref, StartPrintJobOpener 
 {
     setObjectName(QStringLiteral("schedulePrintJobScreen"));
     m_pendingList->setObjectName(QStringLiteral("pendingJobs"));
+    m_pages->setObjectName(QStringLiteral("scheduleTabPages"));
     m_scheduledList->setObjectName(QStringLiteral("scheduledJobs"));
     m_pendingList->setModel(&m_pendingRows);
     m_pendingList->setItemDelegate(m_pendingCards);
@@ -126,11 +127,6 @@ SchedulePrintJobScreen::SchedulePrintJobScreen(tk::Ref ref, StartPrintJobOpener 
     m_scheduledList->viewport()->installEventFilter(this);
     m_ref.watch(taskNotifierProvider, this, [this](const TaskState &) { render(); });
     m_ref.watch(printerNotifierProvider, this, [this](const PrinterState &) { render(); });
-}
-
-int SchedulePrintJobScreen::currentTab() const
-{
-    return m_pages->currentIndex();
 }
 
 void SchedulePrintJobScreen::render()

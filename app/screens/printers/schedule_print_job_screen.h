@@ -47,7 +47,6 @@ public:
     SchedulePrintJobScreen(tk::Ref ref, StartPrintJobOpener openPanel, ScreenTheme theme = ScreenTheme::current(),
                            QWidget *parent = nullptr);
 
-    [[nodiscard]] int currentTab() const;
     [[nodiscard]] ScheduleTabBar *tabs() const { return m_tabs; }
     [[nodiscard]] ScheduleListView *pendingList() const { return m_pendingList; }
     [[nodiscard]] ScheduleListView *scheduledList() const { return m_scheduledList; }

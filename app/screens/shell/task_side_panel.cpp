@@ -27,11 +27,6 @@ TaskSidePanel::TaskSidePanel(SelectedTaskView::BuildPanel buildPanel, BuildCreat
             [this](const QVariant &value) { setFixedWidth(qRound(value.toDouble())); });
 }
 
-QWidget *TaskSidePanel::createPanel() const
-{
-    return m_inputs.createPanelShown ? m_creation : nullptr;
-}
-
 SelectedTaskView *TaskSidePanel::taskView() const
 {
     return !m_inputs.createPanelShown && m_inputs.taskId ? m_taskView : nullptr;

@@ -41,8 +41,6 @@ public:
     void render(const Inputs &inputs);
     [[nodiscard]] const Inputs &inputs() const { return m_inputs; }
     [[nodiscard]] bool isOpen() const { return m_inputs.createPanelShown || m_inputs.taskId.has_value(); }
-    // The creation panel while it is shown, else null.
-    [[nodiscard]] QWidget *createPanel() const;
     // The selected task's view while it is shown, else null.
     [[nodiscard]] SelectedTaskView *taskView() const;
     [[nodiscard]] int renders() const { return m_renders; }

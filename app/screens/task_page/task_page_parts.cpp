@@ -1,11 +1,11 @@
 #include "screens/task_page/task_page_parts.h"
 
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "core/theme/theme_tokens.h"
 #include "components/surface_card.h"
 #include "screens/task_page/task_page_icons.h"
 
-#include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -17,6 +17,28 @@ namespace {
 constexpr int kTaskPillIcon = 14;
 constexpr int kTaskTagIcon = 13;
 constexpr int kTaskRowIcon = 16;
+constexpr qreal kIconShare = 0.6; // of an icon button's side
+
+ButtonMetrics taskPageIconMetrics(ButtonRole, ButtonSize)
+{
+    return {0, radius::k8, 0, 0, 0, QFont()};
+}
+
+// The icon in the colour it was given, on a muted square when lit.
+ButtonLook taskPageIconLook(ButtonRole, ButtonStyle::State state)
+{
+    ButtonLook look;
+    look.fill = state.hovered || state.pressed || state.focused ? state.theme(colours::kSurfaceMuted) : QColor(Qt::transparent);
+    look.ink = state.theme(state.accent.value_or(colours::kInkMuted));
+    look.iconInk = look.ink;
+    return look;
+}
+
+const ButtonStyle &taskPageIconStyle()
+{
+    static const ButtonStyle style = instantIconStyle(&taskPageIconMetrics, &taskPageIconLook);
+    return style;
+}
 
 } // namespace
 
@@ -62,44 +84,18 @@ void TaskStagePill::paintEvent(QPaintEvent *)
     painter.drawText(QRectF(icon.right() + space::k6, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, m_text);
 }
 
-TaskPageIconButton::TaskPageIconButton(const QString &objectName, TaskPageIcon icon, int side, QRgb colour, ScreenTheme theme,
-                                       QWidget *parent)
-    : QAbstractButton(parent)
-    , m_icon(icon)
-    , m_colour(colour)
-    , m_theme(std::move(theme))
+RoleButton *taskPageIconButton(const QString &objectName, TaskPageIcon icon, int side, QRgb colour, ScreenTheme theme, QWidget *parent)
 {
-    setObjectName(objectName);
-    setFixedSize(side, side);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
-}
-
-void TaskPageIconButton::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (m_hovered || hasFocus()) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_theme(colours::kSurfaceMuted));
-        painter.drawRoundedRect(QRectF(rect()), radius::k8, radius::k8);
-    }
-    const qreal inset = width() * 0.2;
-    paintTaskPageIcon(painter, m_icon, QRectF(rect()).adjusted(inset, inset, -inset, -inset), m_theme(m_colour));
-}
-
-void TaskPageIconButton::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void TaskPageIconButton::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
+    auto *button = new RoleButton(objectName, QString(), ButtonRole::ghost, std::move(theme), parent);
+    button->setStyle(&taskPageIconStyle());
+    button->setKitIcon(ModuleIcon{int(icon), [](QPainter &painter, int id, const QRectF &bounds, const QColor &ink) {
+                                      paintTaskPageIcon(painter, TaskPageIcon(id), bounds, ink);
+                                  }});
+    button->setIconSide(qRound(side * kIconShare));
+    button->setAccent(colour);
+    button->setFixedSize(side, side);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
 }
 
 TaskPageTag::TaskPageTag(const QString &objectName, std::optional<TaskPageIcon> icon, const QString &text, QRgb colour,
@@ -160,7 +156,7 @@ QWidget *taskPageDetailRow(const DetailRow &row, ScreenTheme theme)
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     line->addWidget(value);
     if (row.copy) {
-        auto *copy = new TaskPageIconButton(QStringLiteral("copy"), TaskPageIcon::Copy, 26, colours::kInkMuted, theme);
+        auto *copy = taskPageIconButton(QStringLiteral("copy"), TaskPageIcon::Copy, 26, colours::kInkMuted, theme);
         copy->setToolTip(QStringLiteral("Copy"));
         QObject::connect(copy, &QAbstractButton::clicked, widget, row.copy);
         line->addWidget(copy);

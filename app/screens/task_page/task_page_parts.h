@@ -1,7 +1,7 @@
 #pragma once
 // The pieces the task page is laid out of: the status pill, the header's chips, a tab's section
 // (a title with an optional count over a white bordered card), the detail rows of its cards,
-// and the small painted icon button of the copy and more-actions controls.
+// and the small icon button of the copy and more-actions controls.
 #include "components/screen_theme.h"
 #include "enums/task_status.h"
 #include "screens/task_page/task_page_rules.h"
@@ -16,6 +16,8 @@ class QLabel;
 class QVBoxLayout;
 
 namespace oz {
+
+class RoleButton;
 
 // The stage's ground, its icon and the status's name, both in the stage's tone.
 class TaskStagePill final : public QWidget
@@ -38,25 +40,10 @@ private:
     QString m_text;
 };
 
-// A square button that paints one icon, tinted under the pointer.
-class TaskPageIconButton final : public QAbstractButton
-{
-    Q_OBJECT
-public:
-    TaskPageIconButton(const QString &objectName, TaskPageIcon icon, int side, QRgb colour, ScreenTheme theme,
-                       QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-
-private:
-    TaskPageIcon m_icon;
-    QRgb m_colour;
-    ScreenTheme m_theme;
-    bool m_hovered = false;
-};
+// A square button that is one icon in the token `colour`, three fifths of the square, on a muted
+// square under the pointer or the keyboard's focus: the copy and more-actions controls.
+[[nodiscard]] RoleButton *taskPageIconButton(const QString &objectName, TaskPageIcon icon, int side, QRgb colour, ScreenTheme theme,
+                                             QWidget *parent = nullptr);
 
 // A chip of the header (an icon, a text, on a faint tint of its colour) or, without an icon,
 // a badge: a small bold pill in its colour on a 10 % tint of it.

@@ -103,6 +103,7 @@ TaskScreen::TaskScreen(tk::Ref ref, int taskId, ScreenTheme theme, QWidget *pare
     tabRow->setContentsMargins(space::k12, 0, space::k16, 0);
     tabRow->setSpacing(space::k4);
     m_tabPages = new QStackedWidget;
+    m_tabPages->setObjectName(QStringLiteral("taskTabPages"));
     const std::array<std::pair<const char *, const char *>, 3> tabs{
         {{"overviewTab", "Overview"}, {"productionTab", "Production"}, {"activityTab", "Activity"}}};
     for (std::size_t index = 0; index < tabs.size(); ++index) {
@@ -141,7 +142,7 @@ TaskScreen::TaskScreen(tk::Ref ref, int taskId, ScreenTheme theme, QWidget *pare
     top->setSpacing(space::k8);
     top->addWidget(backControl(this, m_theme));
     top->addWidget(plainLineLabel(QStringLiteral("title"), QStringLiteral("Task Details"), type::heading(), m_theme, colours::kInk), 1);
-    m_more = new TaskPageIconButton(QStringLiteral("moreActions"), TaskPageIcon::More, 34, colours::kInkMuted, m_theme);
+    m_more = taskPageIconButton(QStringLiteral("moreActions"), TaskPageIcon::More, 34, colours::kInkMuted, m_theme);
     m_more->setToolTip(QStringLiteral("More actions"));
     connect(m_more, &QAbstractButton::clicked, this, [this] { openMoreActions(); });
     top->addWidget(m_more);
@@ -241,21 +242,6 @@ void TaskScreen::selectTab(Tab tab)
     for (int index = 0; index < 3; ++index)
         m_tabButtons[index]->setSelected(index == int(tab));
     m_tabPages->setCurrentIndex(int(tab));
-}
-
-QWidget *TaskScreen::tabPage(Tab tab) const
-{
-    return m_tabPages->widget(int(tab));
-}
-
-RoleButton *TaskScreen::advanceButton() const
-{
-    return m_face == Face::shown && !m_advance->isHidden() ? m_advance : nullptr;
-}
-
-RoleButton *TaskScreen::scheduleButton() const
-{
-    return m_face == Face::shown && !m_schedule->isHidden() ? m_schedule : nullptr;
 }
 
 void TaskScreen::fetchMissingTask()

@@ -50,15 +50,10 @@ public:
     [[nodiscard]] Face face() const { return m_face; }
     [[nodiscard]] Tab tab() const { return m_tab; }
     void selectTab(Tab tab);
-    // The page of a tab's content, kept while another tab shows.
-    [[nodiscard]] QWidget *tabPage(Tab tab) const;
 
     [[nodiscard]] TaskStagePill *statusPill() const { return m_pill; }
     [[nodiscard]] TaskMilestoneDots *track() const { return m_track; }
     [[nodiscard]] PanelCalloutView *blockedBanner() const { return m_blocked; }
-    // Null while the bar does not offer it.
-    [[nodiscard]] RoleButton *advanceButton() const;
-    [[nodiscard]] RoleButton *scheduleButton() const;
     [[nodiscard]] QWidget *bottomBar() const { return m_bar; }
     [[nodiscard]] QAbstractButton *moreActions() const { return m_more; }
     [[nodiscard]] bool isMoving() const { return m_moving; }

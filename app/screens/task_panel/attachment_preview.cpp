@@ -1,9 +1,9 @@
 #include "screens/task_panel/attachment_preview.h"
 
 #include "components/elided_label.h"
-#include "components/form_kit/hover_flag.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_panel/file_icons.h"
 #include "screens/task_panel/panel_icons.h"
@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <variant>
 
 namespace oz {
 namespace {
@@ -30,46 +29,40 @@ constexpr QRgb kPreviewVeil = 0xBF000000;
 constexpr int kPreviewHeaderHeight = 48;
 constexpr int kPreviewIconSide = 18;
 
-// A small grey icon that reacts to clicks, with its tooltip on hover.
-class PreviewHeaderButton final : public QAbstractButton
+constexpr int kPreviewButtonSide = 30;
+
+ButtonMetrics previewButtonMetrics(ButtonRole, ButtonSize)
 {
-public:
-    using Icon = std::variant<FileIcon, PanelIcon>;
+    return {kPreviewButtonSide, radius::k6, 0, kPreviewIconSide, 0, QFont()};
+}
 
-    PreviewHeaderButton(const QString &objectName, Icon icon, const QString &tooltip, ScreenTheme theme)
-        : m_icon(icon), m_theme(std::move(theme)), m_hover(this)
-    {
-        setObjectName(objectName);
-        setToolTip(tooltip);
-        setAccessibleName(tooltip);
-        setFixedSize(30, 30);
-        setCursor(Qt::PointingHandCursor);
-    }
+// A grey icon, darker on a muted square under the pointer.
+ButtonLook previewButtonLook(ButtonRole, ButtonStyle::State state)
+{
+    ButtonLook look;
+    look.fill = state.hovered ? state.theme(colours::kSurfaceMuted) : QColor(Qt::transparent);
+    look.ink = state.theme(state.hovered ? colours::kInk : colours::kInkMuted);
+    look.iconInk = look.ink;
+    return look;
+}
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (m_hover.isOn()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(m_theme(colours::kSurfaceMuted));
-            painter.drawRoundedRect(QRectF(rect()), radius::k6, radius::k6);
-        }
-        const QRectF bounds(QPointF((width() - kPreviewIconSide) / 2.0, (height() - kPreviewIconSide) / 2.0),
-                            QSizeF(kPreviewIconSide, kPreviewIconSide));
-        const QColor ink = m_theme(m_hover.isOn() ? colours::kInk : colours::kInkMuted);
-        if (const auto *file = std::get_if<FileIcon>(&m_icon))
-            paintFileIcon(painter, *file, bounds, ink);
-        else
-            paintPanelIcon(painter, std::get<PanelIcon>(m_icon), bounds, ink);
-    }
+const ButtonStyle &previewButtonStyle()
+{
+    static const ButtonStyle style = instantIconStyle(&previewButtonMetrics, &previewButtonLook);
+    return style;
+}
 
-private:
-    Icon m_icon;
-    ScreenTheme m_theme;
-    HoverFlag m_hover;
-};
+// A small icon of the header, its tooltip on hover.
+RoleButton *previewHeaderButton(const QString &objectName, KitIcon icon, const QString &tooltip, ScreenTheme theme)
+{
+    auto *button = new RoleButton(objectName, QString(), ButtonRole::ghost, std::move(theme));
+    button->setStyle(&previewButtonStyle());
+    button->setKitIcon(std::move(icon));
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    button->setFixedSize(kPreviewButtonSide, kPreviewButtonSide);
+    return button;
+}
 
 } // namespace
 
@@ -89,8 +82,8 @@ AttachmentPreview::AttachmentPreview(const TaskAttachment &attachment, QWidget *
     name->setObjectName(QStringLiteral("attachmentPreviewName"));
     name->setFont(AppFonts::ui(14, 700));
     keepStyleSheet(name, [theme = m_theme] { return plainTextStyle(theme(colours::kInk)); });
-    auto *saveButton = new PreviewHeaderButton(QStringLiteral("attachmentPreviewSave"), FileIcon::Download, QStringLiteral("Save to…"), m_theme);
-    auto *closeButton = new PreviewHeaderButton(QStringLiteral("attachmentPreviewClose"), PanelIcon::Close, QStringLiteral("Close"), m_theme);
+    RoleButton *saveButton = previewHeaderButton(QStringLiteral("attachmentPreviewSave"), fileKitIcon(FileIcon::Download), QStringLiteral("Save to…"), m_theme);
+    RoleButton *closeButton = previewHeaderButton(QStringLiteral("attachmentPreviewClose"), panelKitIcon(PanelIcon::Close), QStringLiteral("Close"), m_theme);
     connect(saveButton, &QAbstractButton::clicked, this, [save = std::move(save)] { save(); });
     connect(closeButton, &QAbstractButton::clicked, this, [this] { m_close(); });
 

@@ -118,7 +118,7 @@ CancelBillingPanel::CancelBillingPanel(const Task &task, std::optional<QString> 
     auto *title = plainParagraph(QStringLiteral("cancelBillingTitle"), kCancelBillingTitle, AppFonts::ui(15, 700), m_theme, colours::kInk);
     QHBoxLayout *header = taskQuestionHeader(new PrinterOffTile(m_theme), title, task, QStringLiteral("cancelBillingTask"), m_theme);
     if (!compact) {
-        auto *closeButton = new DialogCloseButton([this] { answerWith(std::nullopt); }, m_theme);
+        auto *closeButton = dialogCloseButton([this] { answerWith(std::nullopt); }, m_theme);
         closeButton->setObjectName(QStringLiteral("keepBillingClose"));
         closeButton->setToolTip(QStringLiteral("Keep billing as it is"));
         header->addWidget(closeButton, 0, Qt::AlignTop);

@@ -237,7 +237,7 @@ DeleteTaskDialog::DeleteTaskDialog(tk::Ref ref, TaskRow task, std::function<void
     , m_task(std::move(task))
     , m_onDeleted(std::move(onDeleted))
     , m_theme(std::move(theme))
-    , m_close(new DialogCloseButton([this] { closeWith(false); }, m_theme))
+    , m_close(dialogCloseButton([this] { closeWith(false); }, m_theme))
     , m_cancel(dialogGhostButton(QStringLiteral("Cancel"), [this] { closeWith(false); }, m_theme))
     , m_confirm(new RoleButton(QStringLiteral("confirmDeleteTask"), kDeleteDialogTitle, ButtonRole::destructive, m_theme))
 {

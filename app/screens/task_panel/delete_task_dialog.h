@@ -20,7 +20,6 @@
 
 namespace oz {
 
-class DialogCloseButton;
 class RoleButton;
 
 class DeleteTaskDialog final : public QWidget
@@ -40,7 +39,7 @@ public:
     // Closes the question with `result`, if it is still shown.
     void closeWith(bool result);
 
-    [[nodiscard]] DialogCloseButton *closeButton() const { return m_close; }
+    [[nodiscard]] RoleButton *closeButton() const { return m_close; }
     [[nodiscard]] RoleButton *cancelButton() const { return m_cancel; }
     [[nodiscard]] RoleButton *deleteButton() const { return m_confirm; }
     [[nodiscard]] QSize sizeHint() const override;
@@ -55,7 +54,7 @@ private:
     TaskRow m_task;
     std::function<void()> m_onDeleted;
     ScreenTheme m_theme;
-    DialogCloseButton *m_close;
+    RoleButton *m_close;
     RoleButton *m_cancel;
     RoleButton *m_confirm;
     QVariantAnimation m_spin;

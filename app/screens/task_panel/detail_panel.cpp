@@ -207,13 +207,6 @@ void DetailPanel::adopt(const TaskRow &copy)
     render();
 }
 
-PanelTab DetailPanel::shownTab() const
-{
-    const bool price = m_user && m_user->canPriceQuotes();
-    const bool record = m_user && m_user->canRecordMaterials();
-    return oz::shownTab(m_tab, panelTabsFor(price, record));
-}
-
 void DetailPanel::selectTab(PanelTab tab)
 {
     PanelMemory::setLastTab(tab);

@@ -67,9 +67,8 @@ public:
     [[nodiscard]] const TaskRow &task() const { return m_task; }
     [[nodiscard]] const Host &host() const { return m_host; }
     [[nodiscard]] bool isCompact() const { return m_compact; }
-    // The tab chosen in this panel, and the one it shows (Overview when this user has no such tab).
+    // The tab chosen in this panel; its bar shows Overview when this user has no such tab.
     [[nodiscard]] PanelTab chosenTab() const { return m_tab; }
-    [[nodiscard]] PanelTab shownTab() const;
     void selectTab(PanelTab tab);
 
     [[nodiscard]] PanelToolbar *toolbar() const { return m_toolbar; }
@@ -81,8 +80,6 @@ public:
     [[nodiscard]] ActionBar *actionBar() const { return m_actionBar; }
     // The discussion sheet over the panel and the Overview's preview of it.
     [[nodiscard]] PanelDiscussion *discussion() const { return m_discussion; }
-    // The move-back menu while it is open.
-    [[nodiscard]] StageBackMenu *stageBackMenu() const;
 
     // The stage operations, which the action bar, the header's track and the move-back menu
     // call. A cancelled billing locks them all but the wrap-up of a print (a warning says so).

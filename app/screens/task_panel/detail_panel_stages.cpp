@@ -46,11 +46,6 @@ ActionBarFacts DetailPanel::actionBarFacts() const
             .isAdmin = m_user && m_user->isAdmin()};
 }
 
-StageBackMenu *DetailPanel::stageBackMenu() const
-{
-    return m_backMenu;
-}
-
 bool DetailPanel::stagingLocked()
 {
     if (m_task->billingStatus != BillingStatus::cancelled)

@@ -62,4 +62,9 @@ void paintFileIcon(QPainter &painter, FileIcon icon, const QRectF &bounds, const
     paintLineDrawing(painter, fileDrawing(icon), bounds, colour);
 }
 
+LineDrawing fileKitIcon(FileIcon icon)
+{
+    return LineDrawing{fileDrawing(icon)};
+}
+
 } // namespace oz

@@ -2,6 +2,7 @@
 // The icons of the Files tab and the file preview, on the kit's 24-point grid, and the tile each
 // kind of attachment shows: its icon in its colour on its ground (light values, toned when
 // painted).
+#include "components/form_kit/form_icon.h"
 #include "core/models/attachment_kind.h"
 
 #include <QColor>
@@ -21,5 +22,7 @@ struct KindTileStyle {
 
 [[nodiscard]] KindTileStyle kindTileStyle(AttachmentKind kind);
 void paintFileIcon(QPainter &painter, FileIcon icon, const QRectF &bounds, const QColor &colour);
+// The icon for a kit control.
+[[nodiscard]] LineDrawing fileKitIcon(FileIcon icon);
 
 } // namespace oz

@@ -105,10 +105,9 @@ QWidget *MaterialUsageList::rowOf(const MaterialUsageRecord &record, const TaskM
     line->addLayout(right);
 
     if (materials.canRecord) {
-        auto *remove = new IconButton(QStringLiteral("removeUsage"), FormIcon::Close,
-                                      {.side = 24, .radius = 6, .iconSide = 14, .iconColour = colours::kInkFaint,
-                                       .hoverIconColour = colours::kDanger, .hoverFill = colours::kDangerSoft},
-                                      m_theme);
+        RoleButton *remove = iconSquareButton<IconSquare{.side = 24, .radius = 6, .iconSide = 14, .ink = colours::kInkFaint,
+                                                         .litInk = colours::kDanger, .litFill = colours::kDangerSoft}>(
+            QStringLiteral("removeUsage"), FormIcon::Close, m_theme);
         remove->setToolTip(QStringLiteral("Remove and put the stock back"));
         new DelayedToolTip(remove, std::chrono::milliseconds(400));
         connect(remove, &QAbstractButton::clicked, this, [this, record] {

@@ -349,9 +349,4 @@ void MaterialsComposer::clearSearch()
     m_search->clear();
 }
 
-QWidget *MaterialsComposer::warehouseDropdown() const
-{
-    return m_warehouseRow->isVisibleTo(this) ? m_warehouses : nullptr;
-}
-
 } // namespace oz

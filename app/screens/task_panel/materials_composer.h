@@ -57,8 +57,6 @@ public:
     [[nodiscard]] MaterialsField *noteField() const { return m_note; }
     [[nodiscard]] RoleButton *recordButton() const { return m_recordButton; }
     [[nodiscard]] RoleButton *doneButton() const { return m_doneButton; }
-    // The drop-down of "Taken from", while it shows.
-    [[nodiscard]] QWidget *warehouseDropdown() const;
 
 private:
     void renderSuggestions();

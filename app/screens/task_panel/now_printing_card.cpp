@@ -128,11 +128,6 @@ void NowPrintingCard::refresh()
     update();
 }
 
-RoleButton *NowPrintingCard::footerAction() const
-{
-    return m_footer->isHidden() ? nullptr : m_action;
-}
-
 qreal NowPrintingCard::dotOpacity() const
 {
     if (!m_pulse)

@@ -51,8 +51,6 @@ public:
     [[nodiscard]] QString since() const { return m_since; }
     [[nodiscard]] bool matchedPrinter() const { return m_matched; }
     [[nodiscard]] bool requestedPrinters() const { return m_requested; }
-    // Null without a footer.
-    [[nodiscard]] RoleButton *footerAction() const;
     // The live dot's opacity now.
     [[nodiscard]] qreal dotOpacity() const;
 

@@ -124,14 +124,6 @@ void PanelTabs::render(const std::vector<Entry> &entries, PanelTab selected)
         static_cast<TabButton *>(m_buttons[i])->render(entries[i], entries[i].tab == selected);
 }
 
-QWidget *PanelTabs::buttonFor(PanelTab tab) const
-{
-    for (std::size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].tab == tab)
-            return m_buttons[i];
-    return nullptr;
-}
-
 void PanelTabs::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -35,8 +35,6 @@ public:
     void render(const std::vector<Entry> &entries, PanelTab selected);
     [[nodiscard]] const std::vector<Entry> &entries() const { return m_entries; }
     [[nodiscard]] PanelTab selected() const { return m_selected; }
-    // The button of a tab, or null when the bar has none.
-    [[nodiscard]] QWidget *buttonFor(PanelTab tab) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -103,10 +103,9 @@ private:
 PanelToolbar::PanelToolbar(Actions actions, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_theme(std::move(theme))
-    , m_close(new IconButton(QStringLiteral("panelClose"), FormIcon::Close,
-                             {.side = 28, .radius = 6, .iconSide = 15, .iconColour = colours::kInkMuted, .hoverIconColour = colours::kInk,
-                              .border = colours::kBorder, .hoverFill = colours::kSurfaceMuted},
-                             m_theme))
+    , m_close(iconSquareButton<IconSquare{.side = 28, .radius = 6, .iconSide = 15, .ink = colours::kInkMuted, .litInk = colours::kInk,
+                                          .litFill = colours::kSurfaceMuted, .frame = colours::kBorder}>(QStringLiteral("panelClose"),
+                                                                                                         FormIcon::Close, m_theme))
     , m_back(new BackControl(m_theme))
     , m_crumb(new ProjectCrumb(m_theme))
     , m_id(new CopyableId({}, m_theme))
@@ -145,7 +144,6 @@ PanelToolbar::PanelToolbar(Actions actions, ScreenTheme theme, QWidget *parent)
 
 void PanelToolbar::render(int taskId, std::optional<Breadcrumb> project, bool compact, int unreadCount)
 {
-    m_compact = compact;
     m_back->setVisible(compact);
     m_close->setVisible(!compact);
     m_crumb->setVisible(project.has_value());
@@ -154,11 +152,6 @@ void PanelToolbar::render(int taskId, std::optional<Breadcrumb> project, bool co
     m_project = std::move(project);
     m_id->setText(QStringLiteral("TASK-") + QString::number(taskId));
     m_discussion->render(unreadCount, compact);
-}
-
-QWidget *PanelToolbar::closeControl() const
-{
-    return m_compact ? m_back : m_close;
 }
 
 } // namespace oz

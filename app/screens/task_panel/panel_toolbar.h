@@ -38,7 +38,6 @@ public:
 
     void render(int taskId, std::optional<Breadcrumb> project, bool compact, int unreadCount);
 
-    [[nodiscard]] QWidget *closeControl() const;
     [[nodiscard]] CopyableId *copyableId() const { return m_id; }
     [[nodiscard]] DiscussionButton *discussionButton() const { return m_discussion; }
     [[nodiscard]] RoleButton *deleteButton() const { return m_delete; }
@@ -53,7 +52,6 @@ private:
     DiscussionButton *m_discussion;
     RoleButton *m_delete;
     std::optional<Breadcrumb> m_project;
-    bool m_compact = false;
 };
 
 } // namespace oz

@@ -116,6 +116,7 @@ PrintSpecsEditor::PrintSpecsEditor(ChangeHandler onPrintSpecsChange, SheetAction
     connect(m_toggle, &QAbstractButton::clicked, this, [this] { flipSingleReference(); });
 
     m_sharedRef->setObjectName(QStringLiteral("sharedReference"));
+    m_sharedRefLine->setObjectName(QStringLiteral("sharedReferenceLine"));
     auto *refLine = new QHBoxLayout;
     refLine->setContentsMargins(0, 0, 0, 0);
     refLine->setSpacing(space::k8);
@@ -180,16 +181,6 @@ std::vector<PrintSpec> PrintSpecsEditor::specs() const
     for (const Entry &entry : m_specs)
         specs.push_back(entry.spec);
     return specs;
-}
-
-GhostTextField *PrintSpecsEditor::sharedReferenceField() const
-{
-    return m_sharedRef->field();
-}
-
-bool PrintSpecsEditor::showsSharedReference() const
-{
-    return !m_sharedRefLine->isHidden();
 }
 
 std::vector<SpecRowInline *> PrintSpecsEditor::rows() const

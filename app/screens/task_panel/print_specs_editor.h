@@ -92,9 +92,7 @@ public:
     [[nodiscard]] std::vector<PrintSpec> specs() const;
     [[nodiscard]] bool isSingleReference() const { return m_singleReference; }
     [[nodiscard]] SingleReferenceToggle *singleReferenceToggle() const { return m_toggle; }
-    [[nodiscard]] GhostTextField *sharedReferenceField() const;
     [[nodiscard]] RefAutocompleteField *sharedReference() const { return m_sharedRef; }
-    [[nodiscard]] bool showsSharedReference() const;
     [[nodiscard]] QAbstractButton *addSizeButton() const { return m_addSize; }
     // The rows in the list's order.
     [[nodiscard]] std::vector<SpecRowInline *> rows() const;

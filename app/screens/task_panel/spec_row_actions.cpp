@@ -69,6 +69,7 @@ SpecRowActions::SpecRowActions(Callbacks callbacks, ScreenTheme theme, QWidget *
     , m_spinner(new ProgressRing(colours::kInkFaint, 1.5, kSpinnerSide, m_theme, this))
 {
     setObjectName(QStringLiteral("specRowActions"));
+    m_spinner->setObjectName(QStringLiteral("specRowSpinner"));
     setFixedWidth(kNarrow);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -133,11 +134,6 @@ void SpecRowActions::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
     showClose();
     update();
-}
-
-bool SpecRowActions::showsSpinner() const
-{
-    return !m_spinner->isHidden();
 }
 
 QRect SpecRowActions::slotFromRight(int k) const

@@ -44,7 +44,6 @@ public:
     void setRowHovered(bool hovered);
     // Where an action is drawn in the face shown; empty when that face has no such action.
     [[nodiscard]] QRect rectOf(Action action) const;
-    [[nodiscard]] bool showsSpinner() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

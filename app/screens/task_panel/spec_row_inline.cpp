@@ -85,6 +85,7 @@ SpecRowInline::SpecRowInline(const Shown &shown, Callbacks callbacks, ScreenThem
     , m_savingEnds(new tk::Timer(this))
 {
     setObjectName(QStringLiteral("specRow"));
+    m_refPart->setObjectName(QStringLiteral("specRowReference"));
     m_savingEnds->setSingleShot(true);
     connect(m_savingEnds, &tk::Timer::timeout, this, [this] {
         m_saving = false;
@@ -138,11 +139,6 @@ void SpecRowInline::render(const Shown &shown)
     m_deleting = shown.deleting;
     m_chip->setSheet(shown.sheet);
     refresh();
-}
-
-bool SpecRowInline::showsReference() const
-{
-    return !m_refPart->isHidden();
 }
 
 SpecFieldChanges SpecRowInline::changes() const

@@ -67,7 +67,6 @@ public:
     [[nodiscard]] bool isSaving() const { return m_saving; }
     // The pointer is over the row, which is outlined and shows its close icon.
     [[nodiscard]] bool isHovered() const { return m_hovered; }
-    [[nodiscard]] bool showsReference() const;
     [[nodiscard]] GhostTextField *refField() const { return m_ref; }
     [[nodiscard]] GhostTextField *widthField() const { return m_width; }
     [[nodiscard]] GhostTextField *heightField() const { return m_height; }

@@ -113,11 +113,6 @@ QSize StageBackMenu::sizeHint() const
     return {StageBackMenuPlace::kWidth + 2 * kShadowMargin, contentHeight() + 2 * kShadowMargin};
 }
 
-QRect StageBackMenu::card() const
-{
-    return geometry().adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);
-}
-
 void StageBackMenu::close()
 {
     if (m_closed)

@@ -37,8 +37,6 @@ public:
     void close();
     [[nodiscard]] bool isOpen() const { return !m_closed; }
     [[nodiscard]] const std::vector<StageBackRow *> &rows() const { return m_rows; }
-    // The card in the overlay's coordinates (the widget reaches past it by kShadowMargin).
-    [[nodiscard]] QRect card() const;
     [[nodiscard]] tk::ModalBarrier *barrier() const { return m_barrier; }
     // The barrier under the menu, which closing takes away with it.
     void setBarrier(tk::ModalBarrier *barrier) { m_barrier = barrier; }

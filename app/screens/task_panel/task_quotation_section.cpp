@@ -170,16 +170,6 @@ QLineEdit *TaskQuotationSection::paramField(const QString &code) const
     return found == m_paramFields.end() ? nullptr : found->second;
 }
 
-QLineEdit *TaskQuotationSection::areaField() const
-{
-    return m_area;
-}
-
-QLineEdit *TaskQuotationSection::headingField() const
-{
-    return m_heading;
-}
-
 MaterialsField *TaskQuotationSection::fieldFor(const QString &code)
 {
     MaterialsField *&field = m_paramFields[code];

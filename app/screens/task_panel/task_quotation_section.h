@@ -60,8 +60,6 @@ public:
     [[nodiscard]] const std::optional<QString> &draftProductId() const { return m_draftProductId; }
     // The text field of a parameter code, null before one was made.
     [[nodiscard]] QLineEdit *paramField(const QString &code) const;
-    [[nodiscard]] QLineEdit *areaField() const;
-    [[nodiscard]] QLineEdit *headingField() const;
     [[nodiscard]] PillSwitch *areaSwitch() const { return m_areaSwitch; }
     [[nodiscard]] PillSwitch *reprintSwitch() const { return m_reprintSwitch; }
 

@@ -92,11 +92,6 @@ void ColumnPickerButton::setInputs(const Inputs &inputs)
     });
 }
 
-ColumnPickerPanel *ColumnPickerButton::panel() const
-{
-    return m_panel;
-}
-
 bool ColumnPickerButton::customised() const
 {
     return !setsEqual(m_inputs.visible, taskColumns::defaultOptionalIds());

@@ -44,7 +44,6 @@ public:
 
     void setInputs(const Inputs &inputs);
     [[nodiscard]] bool isOpen() const { return m_open; }
-    [[nodiscard]] ColumnPickerPanel *panel() const;
     // The badge's number (none shown at 0), and whether the set differs from the defaults.
     [[nodiscard]] int badgeCount() const { return int(m_inputs.visible.size()); }
     [[nodiscard]] bool customised() const;

@@ -357,9 +357,9 @@ ColumnPickerPanel::ColumnPickerPanel(QStringList visible, bool singleProject, Ac
     setObjectName(QStringLiteral("columnPickerPanel"));
     setFixedWidth(kWidth + 2 * kShadowMargin);
     setMaximumHeight(kMaxHeight + 2 * kShadowMargin);
-    auto *close = new IconButton(QStringLiteral("closeColumnPicker"), FormIcon::Close,
-                                 {.side = 26, .radius = 6, .iconSide = 14, .iconColour = colours::kInkMuted, .hoverFill = colours::kSurfaceMuted},
-                                 m_theme);
+    RoleButton *close = iconSquareButton<IconSquare{.side = 26, .radius = 6, .iconSide = 14, .ink = colours::kInkMuted,
+                                                    .litFill = colours::kSurfaceMuted}>(QStringLiteral("closeColumnPicker"), FormIcon::Close,
+                                                                                       m_theme);
     close->setToolTip(QStringLiteral("Close"));
     m_close = close;
     connect(close, &QAbstractButton::clicked, this, [this] {
@@ -452,14 +452,6 @@ QString ColumnPickerPanel::optionalCount() const
     const QStringList &optional = taskColumns::toggleableIds();
     const auto on = std::count_if(optional.begin(), optional.end(), [this](const QString &id) { return m_visible.contains(id); });
     return QStringLiteral("%1/%2 optional").arg(on).arg(optional.size());
-}
-
-QAbstractButton *ColumnPickerPanel::toggleRow(const QString &id) const
-{
-    for (QAbstractButton *row : m_toggles)
-        if (row->property("columnId").toString() == id)
-            return row;
-    return nullptr;
 }
 
 QRect ColumnPickerPanel::cardRect() const

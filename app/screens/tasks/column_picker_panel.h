@@ -38,7 +38,6 @@ public:
     // "2/4 optional".
     [[nodiscard]] QString optionalCount() const;
     [[nodiscard]] QAbstractButton *resetLink() const { return m_reset; }
-    [[nodiscard]] QAbstractButton *toggleRow(const QString &id) const;
     [[nodiscard]] QAbstractButton *closeButton() const { return m_close; }
     // The card inside the room kept for its shadow.
     [[nodiscard]] QRect cardRect() const;

@@ -290,6 +290,7 @@ KanbanLane::KanbanLane(ScreenTheme theme, bool fill, QWidget *parent) : QWidget(
     m_inputs.fill = fill;
     applyFill(fill);
     m_view = new View(this);
+    m_view->setObjectName(QStringLiteral("laneCards"));
     m_delegate = new Delegate(this, m_view->viewport());
     m_view->setModel(m_model);
     m_view->setItemDelegate(m_delegate);
@@ -297,11 +298,6 @@ KanbanLane::KanbanLane(ScreenTheme theme, bool fill, QWidget *parent) : QWidget(
 }
 
 KanbanLane::~KanbanLane() = default;
-
-QListView *KanbanLane::view() const
-{
-    return m_view;
-}
 
 QString KanbanLane::countText() const
 {

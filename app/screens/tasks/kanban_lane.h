@@ -58,7 +58,6 @@ public:
     void setAvailableHeight(int height);
 
     [[nodiscard]] const KanbanLaneInputs &inputs() const { return m_inputs; }
-    [[nodiscard]] QListView *view() const;
     [[nodiscard]] QString countText() const;
     [[nodiscard]] bool showsLock() const { return m_inputs.stage.status == TaskStatus::clientApproved; }
     [[nodiscard]] bool showsPlaceholders() const { return m_inputs.loading; }

@@ -185,14 +185,6 @@ QWidget *MobileBoard::page(TaskStatus status) const
     return found == m_pages.end() ? nullptr : found->second;
 }
 
-std::vector<BoardStagePill *> MobileBoard::pills() const
-{
-    std::vector<BoardStagePill *> shown;
-    for (const DesignStageInfo &stage : m_inputs.stages)
-        shown.push_back(m_pills.at(stage.status));
-    return shown;
-}
-
 void MobileBoard::onPage(int page)
 {
     if (page == m_paging.current || page < 0 || page >= int(m_inputs.stages.size()))

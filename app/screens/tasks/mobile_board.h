@@ -62,8 +62,6 @@ public:
     [[nodiscard]] StagePager *pager() const { return m_pager; }
     // The view of the stage's page in the current row, or none (not in the row, or not yet in view).
     [[nodiscard]] QWidget *page(TaskStatus status) const;
-    // The pills shown, in order.
-    [[nodiscard]] std::vector<BoardStagePill *> pills() const;
     [[nodiscard]] StagesButton *stagesButton() const { return m_stagesButton; }
     [[nodiscard]] QScrollArea *strip() const { return m_strip; }
     // How many page rows were made, the first included.

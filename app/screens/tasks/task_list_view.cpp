@@ -162,20 +162,6 @@ TaskListView::Body TaskListView::bodyFor() const
     return m_narrow ? Body::phoneList : Body::table;
 }
 
-TaskModeBody *TaskListView::body(Body body) const
-{
-    switch (body) {
-    case Body::table:
-        return m_table;
-    case Body::phoneList:
-        return m_phoneList;
-    case Body::board:
-        return m_board;
-    default:
-        return nullptr;
-    }
-}
-
 TaskModeBody *TaskListView::bodyWidget(Body body)
 {
     TaskModeBody **slot = body == Body::table ? &m_table : body == Body::phoneList ? &m_phoneList : &m_board;

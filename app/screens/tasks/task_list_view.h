@@ -72,7 +72,6 @@ public:
     [[nodiscard]] TaskViewMode shownMode() const;
     [[nodiscard]] bool isNarrow() const { return m_narrow; }
     [[nodiscard]] Body shownBody() const { return m_body; }
-    [[nodiscard]] TaskModeBody *body(Body body) const;
     [[nodiscard]] TaskProjectHeader *header() const { return m_header; }
     [[nodiscard]] TaskPhoneBar *phoneBar() const { return m_phoneBar; }
     [[nodiscard]] ColumnToolbar *toolbar() const { return m_toolbar; }

@@ -479,6 +479,7 @@ TaskTable::TaskTable(ScreenTheme theme, QWidget *parent)
       m_empty(new QWidget), m_stack(new QStackedLayout)
 {
     setObjectName(QStringLiteral("taskTable"));
+    m_view->setObjectName(QStringLiteral("taskTableRows"));
     m_chevrons = new SectionChevrons(kChevronTurnMs, [this](TaskStatus stage) {
         if (const auto row = m_model->rowOf(taskTableItemKey({.kind = TaskTableItem::Kind::header, .stage = stage})))
             m_view->update(m_model->index(*row));
@@ -518,11 +519,6 @@ TaskTable::TaskTable(ScreenTheme theme, QWidget *parent)
 }
 
 TaskTable::~TaskTable() = default;
-
-QListView *TaskTable::view() const
-{
-    return m_view;
-}
 
 void TaskTable::render(const TaskBodyInputs &inputs, const FilteredTaskCacheState &cache)
 {

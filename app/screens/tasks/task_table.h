@@ -32,7 +32,6 @@ public:
     void render(const TaskBodyInputs &inputs, const FilteredTaskCacheState &cache) override;
 
     [[nodiscard]] TaskTableModel *model() const { return m_model; }
-    [[nodiscard]] QListView *view() const;
     [[nodiscard]] TaskTableHeader *header() const { return m_header; }
     // The user opens or closes a stage's section.
     void toggleSection(TaskStatus stage);

@@ -113,12 +113,4 @@ void TaskViewToggle::setShown(TaskViewMode mode)
         m_tabs[i]->setChecked(kTabSpecs[i].mode == mode);
 }
 
-QAbstractButton *TaskViewToggle::tab(TaskViewMode mode) const
-{
-    for (std::size_t i = 0; i < kTabSpecs.size(); ++i)
-        if (kTabSpecs[i].mode == mode)
-            return m_tabs[i];
-    return nullptr;
-}
-
 } // namespace oz

@@ -24,7 +24,6 @@ public:
 
     void setShown(TaskViewMode mode);
     [[nodiscard]] TaskViewMode shown() const { return m_shown; }
-    [[nodiscard]] QAbstractButton *tab(TaskViewMode mode) const;
 
 private:
     TaskViewMode m_shown = TaskViewMode::list;

@@ -3,6 +3,7 @@
 #include "providers/app_database_provider.h"
 #include "tests/app/providers/provider_settle.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/sql_statements.h"
 #include "tests/support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ TEST(InvoiceProviders, TheListFollowsTheSearchAndTheStatusFilter)
     tk::ProviderContainer container;
     const std::shared_ptr<AppDatabase> database = container.read(appDatabaseProvider);
     for (const char *status : {"sent", "paid"}) {
-        waitForTask(database->connection().execute(
+        waitForTask(oz::test::execute(database->connection(), 
             {"INSERT INTO invoices (id, invoice_number, client_id, client_name, status, issue_date, due_date, organization_id, "
              "created_by_id) VALUES (?, ?, 'c', 'Acme Signs', ?, 0, 0, 'o', 'u')",
              {QString::fromLatin1(status), QStringLiteral("INV-") + QString::fromLatin1(status), QString::fromLatin1(status)}}));

@@ -14,6 +14,7 @@
 
 #include <QCoro/QCoroTimer>
 
+#include "tests/support/sql_statements.h"
 #include "tests/support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ protected:
 
     static void createNotes(Connection &connection)
     {
-        oz::test::waitForTask(connection.execute({"CREATE TABLE notes (id TEXT PRIMARY KEY, pages INTEGER NOT NULL)"}));
+        oz::test::waitForTask(oz::test::execute(connection, {"CREATE TABLE notes (id TEXT PRIMARY KEY, pages INTEGER NOT NULL)"}));
     }
 
     QTemporaryDir m_folder;
@@ -102,7 +103,7 @@ TEST_F(ConnectionTest, OpensTheFileAtTheFirstOperationOnly)
     QCoreApplication::processEvents();
     EXPECT_FALSE(QFileInfo::exists(file()));
 
-    EXPECT_EQ(oz::test::waitForTask(connection->userVersion()), 0);
+    EXPECT_EQ(oz::test::waitForTask(oz::test::userVersion(*connection)), 0);
     EXPECT_EQ(connection->state(), Connection::State::Open);
     EXPECT_TRUE(QFileInfo::exists(file()));
 }
@@ -110,10 +111,10 @@ TEST_F(ConnectionTest, OpensTheFileAtTheFirstOperationOnly)
 TEST_F(ConnectionTest, BoundArgumentsArriveUnchanged)
 {
     auto connection = makeConnection();
-    oz::test::waitForTask(connection->execute({"CREATE TABLE cells (t TEXT, i INTEGER, r REAL, b BLOB, n TEXT)"}));
+    oz::test::waitForTask(oz::test::execute(*connection, {"CREATE TABLE cells (t TEXT, i INTEGER, r REAL, b BLOB, n TEXT)"}));
     const std::vector<Value> stored{QStringLiteral("it's'); DROP TABLE cells; --"), qint64(-9007199254740993), 0.1,
                                     QByteArray("\0\x01\xff", 3), nullptr};
-    oz::test::waitForTask(connection->execute({"INSERT INTO cells VALUES (?, ?, ?, ?, ?)", stored}));
+    oz::test::waitForTask(oz::test::execute(*connection, {"INSERT INTO cells VALUES (?, ?, ?, ?, ?)", stored}));
 
     const auto rows = oz::test::waitForTask(connection->select({"SELECT * FROM cells"}));
     ASSERT_EQ(rows.size(), 1u);
@@ -139,7 +140,7 @@ TEST_F(ConnectionTest, RejectsMisusedStatements)
     createNotes(*connection);
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_THROW(oz::test::waitForTask(connection->execute(row.statement)), SqlError);
+        EXPECT_THROW(oz::test::waitForTask(oz::test::execute(*connection, row.statement)), SqlError);
     }
     // None of them wrote, and the connection still serves.
     EXPECT_TRUE(oz::test::waitForTask(connection->select({"SELECT * FROM notes"})).empty());
@@ -149,13 +150,13 @@ TEST_F(ConnectionTest, ReaderTurnsRowsIntoRecordsOrFailsTheWholeSelect)
 {
     auto connection = makeConnection();
     createNotes(*connection);
-    oz::test::waitForTask(connection->execute({"INSERT INTO notes VALUES (?, ?), (?, ?)",
+    oz::test::waitForTask(oz::test::execute(*connection, {"INSERT INTO notes VALUES (?, ?), (?, ?)",
                                         {QStringLiteral("a"), qint64(3), QStringLiteral("b"), qint64(5)}}));
 
     const auto notes = oz::test::waitForTask(connection->select({"SELECT * FROM notes ORDER BY id"}, &readNote));
     EXPECT_EQ(notes, (std::vector<Note>{{"a", 3}, {"b", 5}}));
 
-    oz::test::waitForTask(connection->execute({"INSERT INTO notes VALUES ('c', 'many')"}));
+    oz::test::waitForTask(oz::test::execute(*connection, {"INSERT INTO notes VALUES ('c', 'many')"}));
     EXPECT_THROW(oz::test::waitForTask(connection->select({"SELECT * FROM notes ORDER BY id"}, &readNote)), SqlError);
 }
 
@@ -178,7 +179,7 @@ TEST_F(ConnectionTest, CursorReaderReadsByIndexOrFailsTheWholeRead)
 {
     auto connection = makeConnection();
     createNotes(*connection);
-    oz::test::waitForTask(connection->execute({"INSERT INTO notes VALUES (?, ?), (?, ?)",
+    oz::test::waitForTask(oz::test::execute(*connection, {"INSERT INTO notes VALUES (?, ?), (?, ?)",
                                                {QStringLiteral("a"), qint64(3), QStringLiteral("b"), qint64(5)}}));
     const Statement byId{"SELECT * FROM notes WHERE id >= ? ORDER BY id", {QStringLiteral("a")}};
     EXPECT_EQ(oz::test::waitForTask(connection->read<NoteReader>(byId)), (std::vector<Note>{{"a", 3}, {"b", 5}}));
@@ -201,20 +202,20 @@ TEST_F(ConnectionTest, CursorReaderReadsByIndexOrFailsTheWholeRead)
         EXPECT_THROW(oz::test::waitForTask(connection->read<NoteReader>(row.statement)), SqlError);
     }
     // A read that failed half way left its statement ready, and holds no lock on the file.
-    oz::test::waitForTask(connection->execute({"INSERT INTO notes VALUES ('c', 'many')"}));
+    oz::test::waitForTask(oz::test::execute(*connection, {"INSERT INTO notes VALUES ('c', 'many')"}));
     EXPECT_THROW(oz::test::waitForTask(connection->read<NoteReader>(byId)), SqlError);
-    oz::test::waitForTask(connection->execute({"DELETE FROM notes WHERE id = 'c'"}));
+    oz::test::waitForTask(oz::test::execute(*connection, {"DELETE FROM notes WHERE id = 'c'"}));
     EXPECT_EQ(oz::test::waitForTask(connection->read<NoteReader>(byId)).size(), 2u);
 }
 
 TEST_F(ConnectionTest, UserVersionIsStoredInTheFile)
 {
     auto connection = makeConnection();
-    oz::test::waitForTask(connection->setUserVersion(7));
+    oz::test::waitForTask(oz::test::setUserVersion(*connection, 7));
     oz::test::waitForTask(connection->close());
 
     auto reopened = makeConnection();
-    EXPECT_EQ(oz::test::waitForTask(reopened->userVersion()), 7);
+    EXPECT_EQ(oz::test::waitForTask(oz::test::userVersion(*reopened)), 7);
 }
 
 TEST_F(ConnectionTest, StatementsRunOnTheWorkerAndResultsArriveOnTheGuiThread)
@@ -225,7 +226,7 @@ TEST_F(ConnectionTest, StatementsRunOnTheWorkerAndResultsArriveOnTheGuiThread)
     connection->setOpenHandler([](Session &session) { session.execute({"CREATE TABLE t (x)"}); });
 
     QThread *resumedOn = oz::test::waitForTask(threadAfterSelect(*connection));
-    oz::test::waitForTask(connection->execute({"INSERT INTO t VALUES (?)", {qint64(1)}}));
+    oz::test::waitForTask(oz::test::execute(*connection, {"INSERT INTO t VALUES (?)", {qint64(1)}}));
 
     EXPECT_EQ(resumedOn, QCoreApplication::instance()->thread());
     const auto entries = log.entries();
@@ -247,7 +248,7 @@ TEST_F(ConnectionTest, OpenHandlerRunsOnceBeforeTheOperationsThatWaitedForIt)
         session.execute({"CREATE TABLE IF NOT EXISTS t (x)"});
     });
     auto first = connection->select({"SELECT * FROM t"});
-    auto second = connection->execute({"INSERT INTO t VALUES (1)"});
+    auto second = oz::test::execute(*connection, {"INSERT INTO t VALUES (1)"});
     EXPECT_TRUE(oz::test::waitForTask(std::move(first)).empty());
     oz::test::waitForTask(std::move(second));
     EXPECT_EQ(oz::test::waitForTask(connection->select({"SELECT * FROM t"})).size(), 1u);
@@ -271,10 +272,10 @@ TEST_F(ConnectionTest, FailedOpeningFailsEveryOperationWithItsError)
         SCOPED_TRACE(row.name);
         Connection connection(row.path);
         connection.setOpenHandler(row.handler);
-        auto waiting = connection.userVersion();
+        auto waiting = oz::test::userVersion(connection);
         EXPECT_ANY_THROW(oz::test::waitForTask(std::move(waiting)));
         EXPECT_EQ(connection.state(), Connection::State::Failed);
-        EXPECT_ANY_THROW(oz::test::waitForTask(connection.userVersion()));
+        EXPECT_ANY_THROW(oz::test::waitForTask(oz::test::userVersion(connection)));
     }
 }
 
@@ -300,7 +301,7 @@ TEST_F(ConnectionTest, WorkHandedOverBeforeDestructionStillAnswers)
 {
     auto connection = makeConnection();
     createNotes(*connection);
-    auto insert = connection->execute({"INSERT INTO notes VALUES ('a', 1)"});
+    auto insert = oz::test::execute(*connection, {"INSERT INTO notes VALUES ('a', 1)"});
     bool handedOver = false;
     auto stillAsking = std::make_unique<Connection>([path = file(), &handedOver] { return slowPath(path, &handedOver); });
     auto neverOpened = stillAsking->select({"SELECT 1"});
@@ -320,7 +321,7 @@ TEST_F(ConnectionTest, ReportsTheTablesThatWorkChanged)
 {
     auto connection = makeConnection();
     createNotes(*connection);
-    oz::test::waitForTask(connection->execute({"CREATE TABLE other (x)"}));
+    oz::test::waitForTask(oz::test::execute(*connection, {"CREATE TABLE other (x)"}));
     QSignalSpy changes(connection.get(), &Connection::tablesChanged);
 
     oz::test::waitForTask(connection->select({"SELECT * FROM notes"}));

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include "tests/support/sql_statements.h"
 #include "tests/support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(Transaction, KeepsCommittedWritesAndUndoesTheRest)
         SCOPED_TRACE(row.name);
         QTemporaryDir folder;
         Connection connection(Connection::fixedPath(folder.filePath(QStringLiteral("t.db"))));
-        oz::test::waitForTask(connection.execute({"CREATE TABLE t (x INTEGER)"}));
+        oz::test::waitForTask(oz::test::execute(connection, {"CREATE TABLE t (x INTEGER)"}));
         if (row.throws)
             EXPECT_THROW(oz::test::waitForTask(connection.run(row.work)), SqlError);
         else

@@ -171,13 +171,4 @@ DateSpan BookSettings::currentFiscalYear() const
     return fiscalYearOf(today(), fiscalYearStartMonth);
 }
 
-QString BookSettings::prefixFor(const QString &kind) const
-{
-    for (const auto &[known, prefix] : prefixes) {
-        if (known == kind)
-            return prefix;
-    }
-    return {};
-}
-
 } // namespace oz::accounting

@@ -82,8 +82,6 @@ struct BookSettings {
     [[nodiscard]] Money money() const;
     // The fiscal year that holds today.
     [[nodiscard]] DateSpan currentFiscalYear() const;
-    // The prefix of that kind of record; empty when the settings have none.
-    [[nodiscard]] QString prefixFor(const QString &kind) const;
 
     friend bool operator==(const BookSettings &, const BookSettings &) = default;
 };

@@ -17,11 +17,6 @@ bool isOverdue(const TradeDocument &document, QDate today)
     return open && document.dueDate && dayKey(*document.dueDate) < dayKey(today);
 }
 
-bool isOverdue(const TradeDocument &document)
-{
-    return isOverdue(document, today());
-}
-
 bool isCredit(DocumentKind kind)
 {
     return kind == DocumentKind::creditNote || kind == DocumentKind::supplierCredit;

@@ -14,8 +14,6 @@ namespace oz::accounting {
 // Open (awaiting payment or partly paid) and due before `today`, by day keys: a document due
 // today is not overdue, and one without a due day never is.
 [[nodiscard]] bool isOverdue(const TradeDocument &document, QDate today);
-// The same against today's local date.
-[[nodiscard]] bool isOverdue(const TradeDocument &document);
 
 // Credit notes and supplier credits: they count against what their contact owes or is owed.
 [[nodiscard]] bool isCredit(DocumentKind kind);

@@ -58,11 +58,6 @@ std::optional<QString> draftRefusal(const PurchaseOrderInput &order)
     return std::nullopt;
 }
 
-QString draftSummary(const PurchaseOrderInput &draft, const PurchaseOrderInput &original)
-{
-    return linesDraftSummary(QStringLiteral("Purchase order"), draft.id.has_value(), qsizetype(draft.lines.size()), !(draft == original));
-}
-
 QCoro::Task<QString> savePurchaseOrder(tk::Ref ref, PurchaseOrderInput order)
 {
     throwIfRefused(draftRefusal(order));

@@ -35,11 +35,9 @@ using PurchaseOrderEditorStart = TradeEditorStart<PurchaseOrderBundle>;
 [[nodiscard]] QCoro::Task<PurchaseOrderEditorStart> loadPurchaseOrderEditor(tk::Ref ref, std::optional<QString> orderId);
 
 // The editor's draft beside the order as it was loaded. validate(): "Choose a supplier."
-// without one, then "Add at least one line." without a line; summary() as linesDraftSummary
-// with "Purchase order".
+// without one, then "Add at least one line." without a line.
 using PurchaseOrderDraft = EditorDraft<PurchaseOrderInput>;
 [[nodiscard]] std::optional<QString> draftRefusal(const PurchaseOrderInput &order);
-[[nodiscard]] QString draftSummary(const PurchaseOrderInput &draft, const PurchaseOrderInput &original);
 // The saved order's id.
 [[nodiscard]] QCoro::Task<QString> savePurchaseOrder(tk::Ref ref, PurchaseOrderInput order);
 

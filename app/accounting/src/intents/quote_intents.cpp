@@ -85,11 +85,6 @@ std::optional<QString> draftRefusal(const QuoteInput &quote)
     return std::nullopt;
 }
 
-QString draftSummary(const QuoteInput &draft, const QuoteInput &original)
-{
-    return linesDraftSummary(QStringLiteral("Quote"), draft.id.has_value(), qsizetype(draft.lines.size()), !(draft == original));
-}
-
 QCoro::Task<QString> saveQuote(tk::Ref ref, QuoteInput quote)
 {
     throwIfRefused(draftRefusal(quote));

@@ -50,12 +50,9 @@ using QuoteEditorStart = TradeEditorStart<QuoteBundle>;
 [[nodiscard]] QCoro::Task<QuoteEditorStart> loadQuoteEditor(tk::Ref ref, std::optional<QString> quoteId);
 
 // The quote editor's draft beside the quote as it was loaded. validate() is the save's refusal:
-// "Choose a customer." without one, then "Add at least one line." without a line. summary()
-// reads "New quote · 2 lines", "Quote · 1 line" or, once it differs from what was loaded,
-// "Quote · 3 lines · changed".
+// "Choose a customer." without one, then "Add at least one line." without a line.
 using QuoteDraft = EditorDraft<QuoteInput>;
 [[nodiscard]] std::optional<QString> draftRefusal(const QuoteInput &quote);
-[[nodiscard]] QString draftSummary(const QuoteInput &draft, const QuoteInput &original);
 // The saved quote's id.
 [[nodiscard]] QCoro::Task<QString> saveQuote(tk::Ref ref, QuoteInput quote);
 

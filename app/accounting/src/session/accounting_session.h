@@ -1,7 +1,7 @@
 #pragma once
 // Who opens the books and where they are: what the production side hands to the accounting
 // module when it opens. An immutable value; nothing in the accounting module makes or changes
-// one. The token is a secret: toString() shows whether there is one, never the token.
+// one. The token is a secret, never shown nor logged.
 #include <QString>
 
 namespace oz::accounting {
@@ -13,8 +13,6 @@ struct AccountingSession {
     bool isAdmin = false;
     QString baseUrl; // of every accounting POST and of the "/accounting" socket
     QString token;
-
-    [[nodiscard]] QString toString() const;
 
     friend bool operator==(const AccountingSession &, const AccountingSession &) = default;
 };

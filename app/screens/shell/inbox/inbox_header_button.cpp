@@ -1,5 +1,6 @@
 #include "screens/shell/inbox/inbox_header_button.h"
 
+#include "components/focus_rings.h"
 #include "core/theme/theme_tokens.h"
 
 #include <chrono>
@@ -25,14 +26,9 @@ ButtonLook inboxHeaderLook(ButtonRole, ButtonStyle::State state)
     return look;
 }
 
-QColor inboxHeaderFocusRing()
-{
-    return QColor::fromRgba(colours::kPrimary);
-}
-
 const ButtonStyle &inboxHeaderStyle()
 {
-    static const ButtonStyle style = idleStyle(&inboxHeaderMetrics, &inboxHeaderLook, &inboxHeaderFocusRing, std::chrono::milliseconds(120));
+    static const ButtonStyle style = idleStyle(&inboxHeaderMetrics, &inboxHeaderLook, &focusRingAccent, std::chrono::milliseconds(120));
     return style;
 }
 

@@ -219,8 +219,6 @@ void InboxView::showDetail()
     slideDetailTo(kDetailWidth);
 }
 
-int InboxView::detailWidth() const { return m_detailArea->minimumWidth(); }
-
 void InboxView::slideDetailTo(int width)
 {
     const int from = m_detailSlide->state() == QAbstractAnimation::Running ? m_detailSlide->currentValue().toInt() : m_detailArea->minimumWidth();

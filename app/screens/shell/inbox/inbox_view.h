@@ -54,7 +54,6 @@ public:
     [[nodiscard]] QListView *list() const { return m_list; }
     [[nodiscard]] std::optional<int> selectedId() const;
     [[nodiscard]] DetailPanel *detail() const { return m_detailView; }
-    [[nodiscard]] int detailWidth() const;
     [[nodiscard]] bool isInitialFill() const { return m_initialFill; }
     [[nodiscard]] bool isChecking() const { return m_state.paging.checking; }
     [[nodiscard]] bool isLoadingNewer() const { return m_state.paging.loadingNewer; }

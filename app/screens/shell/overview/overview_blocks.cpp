@@ -5,6 +5,7 @@
 #include "components/dashboard/dash_label_chip.h"
 #include "components/dashboard/dash_section_header.h"
 #include "components/dashboard/dash_task_row.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -36,7 +37,7 @@ QWidget *overviewKpiRow(const std::vector<DashKpiTile::Params> &tiles, const Scr
     row->setObjectName(QStringLiteral("overviewKpiRow"));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(14);
+    layout->setSpacing(space::k14);
     for (const DashKpiTile::Params &tile : tiles)
         layout->addWidget(new DashKpiTile(tile, theme), 1);
     return row;
@@ -50,7 +51,7 @@ QWidget *overviewSection(const QString &title, std::optional<qint64> count, std:
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(new DashSectionHeader(title, count, std::move(colour), theme));
-    column->addSpacing(10);
+    column->addSpacing(space::k10);
     column->addWidget(body);
     return section;
 }
@@ -65,7 +66,7 @@ QWidget *overviewHalves(QWidget *left, QWidget *right)
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(20);
+    layout->setSpacing(space::k20);
     layout->addWidget(left, 1, Qt::AlignTop);
     layout->addWidget(right, 1, Qt::AlignTop);
     return row;
@@ -73,7 +74,7 @@ QWidget *overviewHalves(QWidget *left, QWidget *right)
 
 QWidget *overviewListCard(QWidget *content, const ScreenTheme &theme)
 {
-    content->layout()->setContentsMargins(0, 10, 0, 10);
+    content->layout()->setContentsMargins(0, space::k10, 0, space::k10);
     return new DashCard(content, 0, theme);
 }
 

@@ -223,16 +223,6 @@ QWidget *DesignCreateTaskScreen::buildPanelFooter()
     return footer;
 }
 
-NameInput *DesignCreateTaskScreen::nameInput() const
-{
-    return m_name->input();
-}
-
-bool DesignCreateTaskScreen::showsQuoteFields() const
-{
-    return m_quote && m_quote->isVisibleTo(m_sections);
-}
-
 bool DesignCreateTaskScreen::nameOk() const
 {
     return !m_name->input()->toPlainText().trimmed().isEmpty();

@@ -62,14 +62,12 @@ public:
     // The phone bar's submit: offered before the first submit, then once the form is complete.
     [[nodiscard]] bool submitOffered() const;
 
-    [[nodiscard]] NameInput *nameInput() const;
     [[nodiscard]] FormPicker *projectPicker() const { return m_projectPicker; }
     [[nodiscard]] FormPicker *priorityPicker() const { return m_priorityPicker; }
     [[nodiscard]] DateField *dateField() const { return m_dateField; }
     [[nodiscard]] PrintSpecsSection *specs() const { return m_specs; }
     // Null until a user who prices quotes has been signed in while the form was open.
     [[nodiscard]] QuoteFields *quoteFields() const { return m_quote; }
-    [[nodiscard]] bool showsQuoteFields() const;
     [[nodiscard]] RoleButton *createButton() const { return m_create; }
     [[nodiscard]] RoleButton *panelCancelButton() const { return m_panelCancel; }
     // The phone page's bar, null until the form was first shown at a phone's width.

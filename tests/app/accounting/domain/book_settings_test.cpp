@@ -63,9 +63,6 @@ TEST(BookSettingsTest, ReceivedPrefixesLieOverTheDefaults)
     extra.emplace_back("quote", "QT-");
     const BookSettings settings = settingsOf(R"({"prefixes":{"quote":"QT-","payment":"RC-"}})");
     EXPECT_EQ(settings.prefixes, extra);
-    EXPECT_EQ(settings.prefixFor("quote"), "QT-");
-    EXPECT_EQ(settings.prefixFor("bill"), "BILL-");
-    EXPECT_EQ(settings.prefixFor("unknown"), "");
 }
 
 TEST(BookSettingsTest, LenientValuesDecodeToTheirFields)

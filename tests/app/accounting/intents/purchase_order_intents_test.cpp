@@ -22,26 +22,23 @@ struct OrderDraftCase {
     PurchaseOrderInput draft;
     PurchaseOrderInput original;
     std::optional<QString> refusal;
-    QString summary;
 };
 
-TEST(PurchaseOrderIntents, AnOrderDraftSavesOnlyWithASupplierAndALineAndSaysWhatIsEdited)
+TEST(PurchaseOrderIntents, AnOrderDraftSavesOnlyWithASupplierAndALine)
 {
     const QString noSupplier = QStringLiteral("Choose a supplier.");
     const QString noLine = QStringLiteral("Add at least one line.");
     const PurchaseOrderInput stored = orderFor("paperco", 1, QStringLiteral("po1"));
     for (const OrderDraftCase &each : {
-             OrderDraftCase{"new_ready", orderFor("paperco", 2), orderFor("", 0), std::nullopt, "New purchase order · 2 lines"},
-             OrderDraftCase{"no_supplier", orderFor("", 2), orderFor("", 0), noSupplier, "New purchase order · 2 lines"},
-             OrderDraftCase{"no_line", orderFor("paperco", 0), orderFor("", 0), noLine, "New purchase order · 0 lines"},
-             OrderDraftCase{"stored_untouched", stored, stored, std::nullopt, "Purchase order · 1 line"},
-             OrderDraftCase{"stored_more_lines", orderFor("paperco", 3, QStringLiteral("po1")), stored, std::nullopt,
-                            "Purchase order · 3 lines · changed"},
+             OrderDraftCase{"new_ready", orderFor("paperco", 2), orderFor("", 0), std::nullopt},
+             OrderDraftCase{"no_supplier", orderFor("", 2), orderFor("", 0), noSupplier},
+             OrderDraftCase{"no_line", orderFor("paperco", 0), orderFor("", 0), noLine},
+             OrderDraftCase{"stored_untouched", stored, stored, std::nullopt},
+             OrderDraftCase{"stored_more_lines", orderFor("paperco", 3, QStringLiteral("po1")), stored, std::nullopt},
          }) {
         SCOPED_TRACE(each.name);
         const PurchaseOrderDraft draft{.draft = each.draft, .original = each.original};
         EXPECT_EQ(draft.validate(), each.refusal);
-        EXPECT_EQ(draft.summary(), each.summary);
     }
 }
 

@@ -22,11 +22,10 @@ struct QuoteDraftCase {
     QuoteInput draft;
     QuoteInput original;
     std::optional<QString> refusal;
-    QString summary;
     bool dirty;
 };
 
-TEST(QuoteIntents, AQuoteDraftSavesOnlyWithACustomerAndALineAndSaysWhatIsEdited)
+TEST(QuoteIntents, AQuoteDraftSavesOnlyWithACustomerAndALine)
 {
     const QString noCustomer = QStringLiteral("Choose a customer.");
     const QString noLine = QStringLiteral("Add at least one line.");
@@ -34,19 +33,18 @@ TEST(QuoteIntents, AQuoteDraftSavesOnlyWithACustomerAndALineAndSaysWhatIsEdited)
     QuoteInput retitled = stored;
     retitled.reference = QStringLiteral("PO 7");
     for (const QuoteDraftCase &each : {
-             QuoteDraftCase{"new_ready", quoteFor("acme", 1), quoteFor("", 0), std::nullopt, "New quote · 1 line", true},
-             QuoteDraftCase{"new_untouched", quoteFor("", 0), quoteFor("", 0), noCustomer, "New quote · 0 lines", false},
+             QuoteDraftCase{"new_ready", quoteFor("acme", 1), quoteFor("", 0), std::nullopt, true},
+             QuoteDraftCase{"new_untouched", quoteFor("", 0), quoteFor("", 0), noCustomer, false},
              // Without a customer the editor says so first, whatever the lines.
-             QuoteDraftCase{"no_customer_no_line", quoteFor("", 0), quoteFor("acme", 1), noCustomer, "New quote · 0 lines", true},
-             QuoteDraftCase{"no_line", quoteFor("acme", 0), quoteFor("acme", 0), noLine, "New quote · 0 lines", false},
-             QuoteDraftCase{"stored_untouched", stored, stored, std::nullopt, "Quote · 2 lines", false},
-             QuoteDraftCase{"stored_changed", retitled, stored, std::nullopt, "Quote · 2 lines · changed", true},
-             QuoteDraftCase{"stored_emptied", quoteFor("acme", 0, QStringLiteral("q1")), stored, noLine, "Quote · 0 lines · changed", true},
+             QuoteDraftCase{"no_customer_no_line", quoteFor("", 0), quoteFor("acme", 1), noCustomer, true},
+             QuoteDraftCase{"no_line", quoteFor("acme", 0), quoteFor("acme", 0), noLine, false},
+             QuoteDraftCase{"stored_untouched", stored, stored, std::nullopt, false},
+             QuoteDraftCase{"stored_changed", retitled, stored, std::nullopt, true},
+             QuoteDraftCase{"stored_emptied", quoteFor("acme", 0, QStringLiteral("q1")), stored, noLine, true},
          }) {
         SCOPED_TRACE(each.name);
         const QuoteDraft draft{.draft = each.draft, .original = each.original};
         EXPECT_EQ(draft.validate(), each.refusal);
-        EXPECT_EQ(draft.summary(), each.summary);
         EXPECT_EQ(draft.isDirty(), each.dirty);
     }
 }

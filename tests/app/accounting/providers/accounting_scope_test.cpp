@@ -146,14 +146,5 @@ TEST_F(AccountingScopeTest, TwoLiveProvidersOfOneTableEachReloadOnceForOneChange
     EXPECT_EQ(second, (std::vector<int>{1, 2}));
 }
 
-TEST(AccountingSession, ToStringHidesTheToken)
-{
-    const AccountingSession session{.organizationId = "org-1", .organizationName = "Acme Signs", .userName = "Dana Reyes",
-                                    .isAdmin = true, .baseUrl = "https://api.example.test", .token = "eyJ.secret.sig"};
-    EXPECT_EQ(session.toString(), "AccountingSession(organizationId: org-1, organizationName: Acme Signs, userName: Dana Reyes, "
-                                  "isAdmin: true, baseUrl: https://api.example.test, token: <hidden>)");
-    EXPECT_FALSE(session.toString().contains("secret"));
-}
-
 } // namespace
 } // namespace oz::accounting

@@ -32,9 +32,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    [[nodiscard]] IconButton *actionButton() const
+    [[nodiscard]] RoleButton *actionButton() const
     {
-        return field->findChild<IconButton *>(field->value() ? QStringLiteral("clearDate") : QStringLiteral("fieldAction"));
+        return field->findChild<RoleButton *>(field->value() ? QStringLiteral("clearDate") : QStringLiteral("fieldAction"));
     }
 
     void clickDisplay() const
@@ -73,7 +73,7 @@ TEST_F(DateFieldTest, ClearReportsOnlyTheClearAndKeepsTheDayUntilTheCallerPasses
 {
     build({.value = QDate(2025, 1, 5)});
     ASSERT_TRUE(actionButton());
-    EXPECT_EQ(actionButton()->formIcon(), FormIcon::Close);
+    EXPECT_EQ(actionButton()->kitIcon(), KitIcon(FormIcon::Close));
     QTest::mouseClick(actionButton(), Qt::LeftButton);
     EXPECT_EQ(clears, 1);
     EXPECT_TRUE(changes.empty());
@@ -81,7 +81,7 @@ TEST_F(DateFieldTest, ClearReportsOnlyTheClearAndKeepsTheDayUntilTheCallerPasses
     field->setValue(std::nullopt);
     EXPECT_EQ(field->displayText(), "Tap to pick a date…");
     ASSERT_TRUE(actionButton());
-    EXPECT_EQ(actionButton()->formIcon(), FormIcon::Calendar);
+    EXPECT_EQ(actionButton()->kitIcon(), KitIcon(FormIcon::Calendar));
 }
 
 TEST_F(DateFieldTest, PickingADayReportsItOnceAndCloses)
@@ -108,7 +108,7 @@ TEST_F(DateFieldTest, WithoutADayTheButtonTogglesTheCalendarAndTheDisplayAlwaysO
     QTest::mouseClick(actionButton(), Qt::LeftButton);
     ASSERT_TRUE(field->isCalendarOpen());
     EXPECT_EQ(field->calendar()->month(), QDate(2025, 3, 1)) << "today's month";
-    EXPECT_EQ(actionButton()->formIcon(), FormIcon::ChevronUp);
+    EXPECT_EQ(actionButton()->kitIcon(), KitIcon(FormIcon::ChevronUp));
     QTest::mouseClick(actionButton(), Qt::LeftButton);
     EXPECT_FALSE(field->isCalendarOpen());
 

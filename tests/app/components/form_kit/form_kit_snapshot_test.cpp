@@ -268,8 +268,8 @@ TEST_P(FormKitSnapshots, SmallControls)
     row->setContentsMargins(0, 0, 0, 0);
     auto *cancel = dialogGhostButton(QStringLiteral("Cancel"), [] {});
     auto *hoveredCancel = dialogGhostButton(QStringLiteral("Cancel"), [] {});
-    auto *close = new DialogCloseButton([] {});
-    auto *hoveredClose = new DialogCloseButton([] {});
+    auto *close = dialogCloseButton([] {});
+    auto *hoveredClose = dialogCloseButton([] {});
     for (QWidget *button : {static_cast<QWidget *>(cancel), static_cast<QWidget *>(hoveredCancel)})
         button->setFixedWidth(100);
     row->addWidget(cancel);

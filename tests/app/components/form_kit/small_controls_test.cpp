@@ -103,14 +103,14 @@ TEST(DialogButtons, CallOnTapOncePerClick)
     int cancels = 0;
     int closes = 0;
     const std::unique_ptr<RoleButton> cancel(dialogGhostButton(QStringLiteral("Cancel"), [&cancels] { ++cancels; }));
-    DialogCloseButton close([&closes] { ++closes; });
+    const std::unique_ptr<RoleButton> close(dialogCloseButton([&closes] { ++closes; }));
     cancel->resize(cancel->sizeHint());
     QTest::mouseClick(cancel.get(), Qt::LeftButton);
-    QTest::mouseClick(&close, Qt::LeftButton);
-    QTest::mouseClick(&close, Qt::LeftButton);
+    QTest::mouseClick(close.get(), Qt::LeftButton);
+    QTest::mouseClick(close.get(), Qt::LeftButton);
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(closes, 2);
-    EXPECT_EQ(close.size(), QSize(28, 28));
+    EXPECT_EQ(close->size(), QSize(28, 28));
 }
 
 TEST(ErrorView, ShowsTheMessageAsGivenAndRetriesOncePerClick)

@@ -1,10 +1,10 @@
 #include "components/phone_kit/mobile_tab_page.h"
 
 #include "components/phone_kit/mobile_back_button.h"
-#include "components/phone_kit/mobile_bar_icon_button.h"
 #include "components/phone_kit/mobile_page_bar.h"
 #include "components/phone_kit/mobile_pushed_page.h"
 #include "components/pull_to_refresh.h"
+#include "components/role_button.h"
 #include "tests/app/components/phone_kit/phone_looks.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -71,16 +71,16 @@ TEST(MobileTabPageTest, ABarWithoutActionsHasNoTrailingPartOrOnlyTheMaterialGap)
                 } else {
                     ASSERT_NE(bar->trailing(), nullptr);
                     bar->trailing()->adjustSize();
-                    EXPECT_TRUE(bar->trailing()->findChildren<MobileBarIconButton *>().isEmpty());
+                    EXPECT_TRUE(bar->trailing()->findChildren<RoleButton *>(QStringLiteral("mobileBarAction")).isEmpty());
                     EXPECT_EQ(bar->trailing()->sizeHint().width(), MobilePageBar::kMaterialTrailingGap);
                 }
             }
             MobileTabPage withActions(QStringLiteral("Tasks"), twoActions(), new QLabel);
             ASSERT_NE(withActions.bar()->trailing(), nullptr);
-            const QList<MobileBarIconButton *> buttons = withActions.bar()->findChildren<MobileBarIconButton *>();
+            const QList<RoleButton *> buttons = withActions.bar()->findChildren<RoleButton *>(QStringLiteral("mobileBarAction"));
             ASSERT_EQ(buttons.size(), 2);
             EXPECT_EQ(buttons[0]->toolTip().isEmpty(), look == PhoneLook::apple) << "the label is the Material tooltip only";
-            EXPECT_EQ(buttons[1]->fillColour() == ScreenTheme::current()(colours::kPrimary), look == PhoneLook::material)
+            EXPECT_EQ(buttons[1]->look().fill == ScreenTheme::current()(colours::kPrimary), look == PhoneLook::material)
                 << "the prominent Material action is a filled accent circle";
         },
         false);
@@ -174,7 +174,7 @@ TEST(MobilePushedPageTest, TheBackButtonClosesThePageInBothLooks)
         snapshot(&navigator, QStringLiteral("phone_kit/pushed_page_") + name);
         auto *page = navigator.findChild<MobilePushedPage *>();
         ASSERT_TRUE(page && page->bar()->backButton());
-        EXPECT_EQ(page->bar()->backButton()->label(), "More");
+        EXPECT_EQ(page->bar()->backButton()->accessibleName(), "More");
         EXPECT_EQ(page->bar()->backButton()->toolTip().isEmpty(), look == PhoneLook::apple);
         page->bar()->backButton()->click();
         EXPECT_TRUE(oz::test::waitUntil([&navigator] { return navigator.depth() == 1; }, 2000));

@@ -2,6 +2,7 @@
 
 #include "core/app_database/open_connection.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/sql_statements.h"
 #include "tests/support/wait_for.h"
 #include "toolkit/channels/host_channels.h"
 #include "toolkit/channels/method_channel.h"
@@ -71,9 +72,9 @@ protected:
     void prepareFile(int userVersion) const
     {
         tk::sql::Connection connection(tk::sql::Connection::fixedPath(file()));
-        waitForTask(connection.execute({"CREATE TABLE keep (x INTEGER)"}));
-        waitForTask(connection.execute({"INSERT INTO keep VALUES (?)", {qint64(42)}}));
-        waitForTask(connection.setUserVersion(userVersion));
+        waitForTask(oz::test::execute(connection, {"CREATE TABLE keep (x INTEGER)"}));
+        waitForTask(oz::test::execute(connection, {"INSERT INTO keep VALUES (?)", {qint64(42)}}));
+        waitForTask(oz::test::setUserVersion(connection, userVersion));
     }
 
     static std::vector<std::vector<Value>> query(const AppDatabase &database, tk::sql::Statement statement)
@@ -98,7 +99,7 @@ TEST_F(AppDatabaseTest, NewFileGetsTheThreeTablesAndVersionOne)
     EXPECT_TRUE(waitForTask(database.selectInvoices()).empty());
 
     EXPECT_TRUE(QFileInfo::exists(file()));
-    EXPECT_EQ(waitForTask(database.connection().userVersion()), 1);
+    EXPECT_EQ(waitForTask(oz::test::userVersion(database.connection())), 1);
     EXPECT_EQ(tableNames(database), QStringList({"invoices", "invoice_line_items", "payments"}));
 }
 
@@ -167,7 +168,7 @@ TEST_F(AppDatabaseTest, VersionOneFileRunsNoSchemaStatement)
     AppDatabase database(openConnection());
     log.attachTo(database.connection());
 
-    EXPECT_EQ(waitForTask(database.connection().userVersion()), 1);
+    EXPECT_EQ(waitForTask(oz::test::userVersion(database.connection())), 1);
     EXPECT_EQ(log.statements(), QStringList({"PRAGMA user_version", "PRAGMA user_version"}));
     EXPECT_EQ(tableNames(database), QStringList({"keep"}));
 }
@@ -180,7 +181,7 @@ TEST_F(AppDatabaseTest, OtherVersionsAreOpenedUnchangedAndThenReportOne)
         prepareFile(version);
         AppDatabase database(openConnection());
 
-        EXPECT_EQ(waitForTask(database.connection().userVersion()), 1);
+        EXPECT_EQ(waitForTask(oz::test::userVersion(database.connection())), 1);
         EXPECT_EQ(tableNames(database), QStringList({"keep"}));
         EXPECT_EQ(query(database, {"SELECT x FROM keep"}), (std::vector<std::vector<Value>>{{qint64(42)}}));
         EXPECT_THROW(waitForTask(database.selectInvoices()), tk::sql::SqlError);
@@ -191,15 +192,15 @@ TEST_F(AppDatabaseTest, MinimalRowsGetTheColumnDefaults)
 {
     AppDatabase database(openConnection());
     const qint64 before = QDateTime::currentSecsSinceEpoch();
-    waitForTask(database.connection().execute(
+    waitForTask(oz::test::execute(database.connection(), 
         {"INSERT INTO invoices (id, invoice_number, client_id, client_name, status, issue_date, due_date, "
          "organization_id, created_by_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
          {QStringLiteral("i1"), QStringLiteral("INV-1"), QStringLiteral("c1"), QStringLiteral("Acme"),
           QStringLiteral("draft"), qint64(86400), qint64(172800), QStringLiteral("o1"), QStringLiteral("u1")}}));
-    waitForTask(database.connection().execute(
+    waitForTask(oz::test::execute(database.connection(), 
         {"INSERT INTO invoice_line_items (id, invoice_id, description) VALUES (?, ?, ?)",
          {QStringLiteral("l1"), QStringLiteral("i1"), QStringLiteral("Banner")}}));
-    waitForTask(database.connection().execute(
+    waitForTask(oz::test::execute(database.connection(), 
         {"INSERT INTO payments (id, invoice_id, receipt_number, amount, method, paid_at) VALUES (?, ?, ?, ?, ?, ?)",
          {QStringLiteral("p1"), QStringLiteral("i1"), QStringLiteral("R-1"), 10.0, QStringLiteral("cash"),
           qint64(86400)}}));
@@ -252,7 +253,7 @@ TEST_F(AppDatabaseTest, StoredRowsThatBreakTheRecordFailTheWholeRead)
         AppDatabase database(openConnection());
         for (const char *id : {"a", "b"}) {
             const Value status = QString::fromLatin1(id) == "a" ? Value(QStringLiteral("sent")) : row.status;
-            waitForTask(database.connection().execute(
+            waitForTask(oz::test::execute(database.connection(), 
                 {"INSERT INTO invoices (id, invoice_number, client_id, client_name, status, issue_date, due_date, "
                  "organization_id, created_by_id, amount_due) VALUES (?, 'N', 'c', 'C', ?, 0, 0, 'o', 'u', ?)",
                  {QString::fromLatin1(id), status, row.amountDue}}));
@@ -268,7 +269,7 @@ TEST_F(AppDatabaseTest, ReadsInTheOrderAsked)
 {
     AppDatabase database(openConnection());
     for (const auto &[id, createdAt] : {std::pair("old", 100), std::pair("new", 300), std::pair("mid", 200)}) {
-        waitForTask(database.connection().execute(
+        waitForTask(oz::test::execute(database.connection(), 
             {"INSERT INTO invoices (id, invoice_number, client_id, client_name, status, issue_date, due_date, "
              "organization_id, created_by_id, created_at) VALUES (?, 'N', 'c', 'C', 'paid', 0, 0, 'o', 'u', ?)",
              {QString::fromLatin1(id), qint64(createdAt)}}));
@@ -293,7 +294,7 @@ TEST_F(AppDatabaseTest, ListReadGivesWhatTheRowReaderGives)
         {0, 0, 0, 0}, {0, 86'400, 0, 1}, {1'700'000'000, 1'700'000'000, 5, 1'700'000'000}, {7, 8, 9, 10}, {11, 7, 12, 0}};
     for (std::size_t i = 0; i < moments.size(); ++i) {
         const auto &[issued, due, created, updated] = moments[i];
-        waitForTask(database.connection().execute(
+        waitForTask(oz::test::execute(database.connection(), 
             {"INSERT INTO invoices (id, invoice_number, client_id, client_name, client_email, status, issue_date, "
              "due_date, organization_id, created_by_id, created_at, updated_at, amount_due) "
              "VALUES (?, 'N', 'c', 'C', ?, 'sent', ?, ?, 'o', 'u', ?, ?, ?)",
@@ -316,7 +317,7 @@ TEST_F(AppDatabaseTest, NoStatementRunsOnTheUiThread)
     AppDatabase database(openConnection());
     log.attachTo(database.connection());
     (void)waitForTask(database.selectInvoices());
-    (void)waitForTask(database.connection().userVersion());
+    (void)waitForTask(oz::test::userVersion(database.connection()));
     waitForTask(database.close());
 
     const auto threads = log.threads();
@@ -354,7 +355,7 @@ TEST_F(AppDatabaseTest, WatchedInvoicesEmitOnListenAndAfterEveryWrite)
     const tk::StreamSubscription subscription = database.watchInvoices().listen(
         &context, [&](const InvoiceListChange &change) { sizes.push_back(change.rows->size()); });
     ASSERT_TRUE(oz::test::waitUntil([&] { return sizes.size() == 1; }, 5000));
-    waitForTask(database.connection().execute(
+    waitForTask(oz::test::execute(database.connection(), 
         {"INSERT INTO invoices (id, invoice_number, client_id, client_name, status, issue_date, due_date, "
          "organization_id, created_by_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
          {QStringLiteral("i1"), QStringLiteral("INV-1"), QStringLiteral("c1"), QStringLiteral("Acme"),

@@ -2,6 +2,7 @@
 
 #include "core/app_database/open_connection.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/sql_statements.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -33,7 +34,7 @@ class InvoiceRepositoryTest : public testing::Test
 protected:
     void insert(const Row &row)
     {
-        waitForTask(database->connection().execute(
+        waitForTask(oz::test::execute(database->connection(), 
             {"INSERT INTO invoices (id, invoice_number, client_id, client_name, status, issue_date, due_date, organization_id, "
              "created_by_id, amount_due, amount_paid, updated_at) VALUES (?, ?, 'c', 'Acme Signs', ?, 0, ?, 'o', 'u', ?, ?, ?)",
              {QString::fromLatin1(row.id), QStringLiteral("INV-") + QString::fromLatin1(row.id), QString::fromLatin1(row.status),

@@ -11,6 +11,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/sql_statements.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -35,7 +36,7 @@ protected:
     void insertInvoice(int n, const QString &client, const char *status, QDate due, double total)
     {
         const QDateTime created = kAccountsNow.addSecs(-3600 * (100 - n));
-        waitForTask(database->connection().execute(
+        waitForTask(oz::test::execute(database->connection(), 
             {"INSERT INTO invoices (id, invoice_number, client_id, client_name, status, issue_date, due_date, organization_id, "
              "created_by_id, total_amount, amount_due, created_at, updated_at) VALUES (?, ?, 'c', ?, ?, 0, ?, 'o', 'u', ?, ?, ?, ?)",
              {QString::number(n), QStringLiteral("INV-%1").arg(n, 3, 10, QLatin1Char('0')), client, QString::fromLatin1(status),

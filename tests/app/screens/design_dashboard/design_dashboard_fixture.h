@@ -5,6 +5,10 @@
 #include "components/toast/toast_manager.h"
 #include "providers/session_provider.h"
 #include "screens/design_dashboard/design_dashboard_screen.h"
+#include "screens/task_panel/detail_panel.h"
+#include "screens/tasks/board_view.h"
+#include "screens/projects/project_empty_state.h"
+#include "screens/tasks/task_list_view.h"
 #include "tests/app/core/testing/scripted_routes.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
@@ -19,6 +23,25 @@
 #include <algorithm>
 
 namespace oz::test {
+
+// The body the dashboard shows beside its sidebar (its board, its list or its empty state),
+// when it is of type T.
+template<class T>
+T *shownBody(const DesignDashboardScreen *page)
+{
+    for (T *body : page->findChildren<T *>(Qt::FindDirectChildrenOnly))
+        if (body->isVisibleTo(page))
+            return body;
+    return nullptr;
+}
+
+// The task's panel while it shows in the detail area.
+inline DetailPanel *shownDetailPanel(const DesignDashboardScreen *page)
+{
+    const auto *area = page->findChild<QWidget *>(QStringLiteral("designDetailArea"));
+    auto *panel = area ? area->findChild<DetailPanel *>() : nullptr;
+    return panel && panel->isVisibleTo(area) ? panel : nullptr;
+}
 
 inline tk::Json designProjectJson(const std::string &id, const std::string &name, const std::string &colour)
 {

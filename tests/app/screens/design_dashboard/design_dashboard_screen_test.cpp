@@ -11,6 +11,7 @@
 #include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +71,7 @@ TEST_F(DesignDashboardTest, AFailedTaskLoadStopsTheLaterLoads)
     open();
     EXPECT_EQ(designOpeningRequests(server()), (QStringList{"/projects", "/material/materials", "/tasks"}));
     // The page still draws what the holders hold.
-    EXPECT_NE(page->emptyState(), nullptr);
+    EXPECT_NE(shownBody<ProjectEmptyState>(page), nullptr);
 }
 
 TEST_F(DesignDashboardTest, WithNoVisibleTaskTheEmptyStateNamesTheChosenProject)
@@ -78,16 +79,16 @@ TEST_F(DesignDashboardTest, WithNoVisibleTaskTheEmptyStateNamesTheChosenProject)
     serve(tk::Json::array({taskJson(1, "productionCompleted")}));
     open();
     EXPECT_TRUE(page->designTasks().empty());
-    ASSERT_NE(page->emptyState(), nullptr);
-    EXPECT_EQ(page->emptyState()->titleLabel()->text(), QStringLiteral("No tasks yet"));
+    ASSERT_NE(shownBody<ProjectEmptyState>(page), nullptr);
+    EXPECT_EQ(shownBody<ProjectEmptyState>(page)->titleLabel()->text(), QStringLiteral("No tasks yet"));
 
     page->selectProject(QStringLiteral("p2"));
-    ASSERT_NE(page->emptyState(), nullptr);
-    EXPECT_EQ(page->emptyState()->titleLabel()->text(), QStringLiteral("No tasks in Fleet wraps"));
+    ASSERT_NE(shownBody<ProjectEmptyState>(page), nullptr);
+    EXPECT_EQ(shownBody<ProjectEmptyState>(page)->titleLabel()->text(), QStringLiteral("No tasks in Fleet wraps"));
 
     page->selectProject(QStringLiteral("p9"));
-    ASSERT_NE(page->emptyState(), nullptr);
-    EXPECT_EQ(page->emptyState()->titleLabel()->text(), QStringLiteral("No tasks in Loading Project"));
+    ASSERT_NE(shownBody<ProjectEmptyState>(page), nullptr);
+    EXPECT_EQ(shownBody<ProjectEmptyState>(page)->titleLabel()->text(), QStringLiteral("No tasks in Loading Project"));
     // A project the list lacks leaves the breadcrumb alone.
     EXPECT_EQ(shownLabel(page->topbar(), "designCrumbRoot"), "Design Board");
     EXPECT_EQ(shownLabel(page->topbar(), "designCrumbProject"), "");
@@ -98,26 +99,26 @@ TEST_F(DesignDashboardTest, FiltersAndSearchChooseTheViewButNeverNarrowTheBoard)
     serve(tk::Json::array({withFields(taskJson(1, "designing"), {{"name", "Logo sign"}, {"dueDate", "2026-03-01T09:00:00"}}),
                            withFields(taskJson(2, "pending", "p2"), {{"name", "Van wrap"}})}));
     open();
-    ASSERT_NE(page->board(), nullptr);
-    ASSERT_TRUE(oz::test::waitUntil([this] { return page->board()->total() == 2; }, 5000));
-    const BoardView *board = page->board();
+    ASSERT_NE(shownBody<BoardView>(page), nullptr);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownBody<BoardView>(page)->total() == 2; }, 5000));
+    const BoardView *board = shownBody<BoardView>(page);
 
     page->setFilter(DesignTaskFilter::overdue);
     EXPECT_EQ(page->visibleTasks().size(), 1u);
-    ASSERT_EQ(page->board(), board);
+    ASSERT_EQ(shownBody<BoardView>(page), board);
     EXPECT_EQ(board->total(), 2);
 
     page->topbar()->searchField()->setText(QStringLiteral("van"));
     EXPECT_EQ(page->searchText(), QStringLiteral("van"));
-    EXPECT_EQ(page->board(), nullptr);
-    EXPECT_NE(page->emptyState(), nullptr);
+    EXPECT_EQ(shownBody<BoardView>(page), nullptr);
+    EXPECT_NE(shownBody<ProjectEmptyState>(page), nullptr);
 
     page->topbar()->searchField()->clear();
     page->setFilter(DesignTaskFilter::all);
     page->selectProject(QStringLiteral("p1"));
     EXPECT_EQ(shownLabel(page->topbar(), "designCrumbProject"), "›  Shop front");
-    ASSERT_NE(page->board(), nullptr);
-    ASSERT_TRUE(oz::test::waitUntil([this] { return page->board()->total() == 1; }, 5000));
+    ASSERT_NE(shownBody<BoardView>(page), nullptr);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownBody<BoardView>(page)->total() == 1; }, 5000));
 }
 
 TEST_F(DesignDashboardTest, ListModeListsEveryProjectsTasksThoughOneIsChosen)
@@ -129,9 +130,9 @@ TEST_F(DesignDashboardTest, ListModeListsEveryProjectsTasksThoughOneIsChosen)
     page->sidebar()->listItem()->setFocus();
     QTest::keyClick(page->sidebar()->listItem(), Qt::Key_Space);
     EXPECT_EQ(page->viewMode(), ViewMode::list);
-    ASSERT_NE(page->listView(), nullptr);
-    EXPECT_EQ(page->listView()->inputs().projectId, std::nullopt);
-    EXPECT_EQ(page->listView()->filter(), TaskFilter{});
+    ASSERT_NE(shownBody<TaskListView>(page), nullptr);
+    EXPECT_EQ(shownBody<TaskListView>(page)->inputs().projectId, std::nullopt);
+    EXPECT_EQ(shownBody<TaskListView>(page)->filter(), TaskFilter{});
     // The settings stand for the board's return.
     EXPECT_EQ(page->selectedProjectId(), QStringLiteral("p1"));
     EXPECT_EQ(page->filter(), DesignTaskFilter::overdue);
@@ -161,11 +162,16 @@ TEST_F(DesignDashboardTest, TheSidebarCountsAndTheChips)
         QTest::mouseClick(chip, Qt::LeftButton);
         EXPECT_EQ(page->filter(), filter);
         EXPECT_TRUE(chip->isSelected());
-        EXPECT_TRUE(chip->isBlending());
+        const QImage chosen = chip->grab().toImage();
+        clock.advance(DesignFilterChip::kBlend / 2);
+        EXPECT_NE(chip->grab().toImage(), chosen) << "the chip blends into its selected look";
         EXPECT_EQ(selectedChips(*page->topbar()), 1);
     }
     clock.advance(DesignFilterChip::kBlend);
-    EXPECT_FALSE(page->topbar()->chip(DesignTaskFilter::all)->isBlending());
+    DesignFilterChip *all = page->topbar()->chip(DesignTaskFilter::all);
+    const QImage settled = all->grab().toImage();
+    clock.advance(DesignFilterChip::kBlend);
+    EXPECT_EQ(all->grab().toImage(), settled) << "then keeps it";
 }
 
 TEST_F(DesignDashboardTest, ThePanelSlidesOpenAndEscapeClosesItOnce)
@@ -173,13 +179,13 @@ TEST_F(DesignDashboardTest, ThePanelSlidesOpenAndEscapeClosesItOnce)
     serve(tk::Json::array({taskJson(1, "designing")}));
     open();
     page->selectTask(1);
-    ASSERT_NE(page->detailPanel(), nullptr);
+    ASSERT_NE(shownDetailPanel(page), nullptr);
     clock.advance(std::chrono::milliseconds(110));
     EXPECT_GT(page->detailArea()->width(), 0);
     EXPECT_LT(page->detailArea()->width(), DesignDashboardScreen::kDetailWidth);
     clock.advance(std::chrono::milliseconds(110));
     EXPECT_EQ(page->detailArea()->width(), DesignDashboardScreen::kDetailWidth);
-    EXPECT_EQ(page->detailPanel()->width(), DesignDashboardScreen::kDetailWidth);
+    EXPECT_EQ(shownDetailPanel(page)->width(), DesignDashboardScreen::kDetailWidth);
 
     EscapeCounter parent;
     page->parentWidget()->installEventFilter(&parent);
@@ -197,20 +203,20 @@ TEST_F(DesignDashboardTest, AStageMoveTheStageIsAnnouncedFromTheHeldTask)
     serve(tk::Json::array({taskJson(1, "waitingApproval"), taskJson(2, "designing")}));
     open();
     page->selectTask(1);
-    ASSERT_NE(page->detailPanel(), nullptr);
-    page->detailPanel()->host().onTaskChanged();
+    ASSERT_NE(shownDetailPanel(page), nullptr);
+    shownDetailPanel(page)->host().onTaskChanged();
     EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("✓ Task marked as Client Approved – handed off to production"));
     EXPECT_EQ(ToastManager::instance().current()->color, toastColor(ToastTone::success));
 
     page->selectTask(2);
-    page->detailPanel()->host().onTaskChanged();
+    shownDetailPanel(page)->host().onTaskChanged();
     EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Task moved to \"Awaiting Approval\""));
     EXPECT_EQ(ToastManager::instance().current()->color, toastColor(ToastTone::info));
 
     // A selected id that is no design task leaves an empty area and announces nothing.
     ToastManager::instance().dismiss();
     page->selectTask(99);
-    EXPECT_EQ(page->detailPanel(), nullptr);
+    EXPECT_EQ(shownDetailPanel(page), nullptr);
     clock.advance(DesignDashboardScreen::kDetailSlide);
     EXPECT_EQ(page->detailArea()->width(), DesignDashboardScreen::kDetailWidth);
 }
@@ -222,7 +228,7 @@ TEST_F(DesignDashboardTest, WithoutAUserThePageDrawsWithNoUserChipAndMineMatches
     EXPECT_EQ(page->topbar()->userChip(), nullptr);
     page->setFilter(DesignTaskFilter::mine);
     EXPECT_TRUE(page->visibleTasks().empty());
-    EXPECT_NE(page->emptyState(), nullptr);
+    EXPECT_NE(shownBody<ProjectEmptyState>(page), nullptr);
     EXPECT_FALSE(page->grab().isNull());
 }
 

@@ -41,8 +41,8 @@ TEST_P(DesignDashboardSnapshots, BoardWithThePanelOpen)
 {
     serveBoard();
     open();
-    ASSERT_NE(page->board(), nullptr);
-    ASSERT_TRUE(oz::test::waitUntil([this] { return page->board()->total() == 4; }, 5000));
+    ASSERT_NE(shownBody<BoardView>(page), nullptr);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownBody<BoardView>(page)->total() == 4; }, 5000));
     page->selectTask(11);
     snap("board_panel");
 }

@@ -391,9 +391,12 @@ TEST_F(TaskDetailsTest, TheCardOpensBelowTheHeadersButtonAndNothingOpensForAHidd
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->opensAbove());
     const QRect button(card->parentWidget()->mapFromGlobal(shownButton(page, "advanceStage")->mapToGlobal(QPoint(0, 0))), shownButton(page, "advanceStage")->size());
-    EXPECT_EQ(card->card().top(), button.bottom() + 1 + 12);
-    EXPECT_EQ(card->card().width(), 340);
-    EXPECT_EQ(card->card().right(), 1280 - 16 - 1);
+    // The card as painted: the widget reaches past it by its shadow's margin.
+    const int margin = AdvanceStagePopup::kShadowMargin;
+    const QRect painted = card->geometry().marginsRemoved(QMargins(margin, margin, margin, margin));
+    EXPECT_EQ(painted.top(), button.bottom() + 1 + 12);
+    EXPECT_EQ(painted.width(), 340);
+    EXPECT_EQ(painted.right(), 1280 - 16 - 1);
     card->dismiss();
 
     QWidget hidden;

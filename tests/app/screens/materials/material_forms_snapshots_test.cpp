@@ -67,7 +67,7 @@ TEST_P(MaterialFormSnapshots, EditWithTheWarningAndTheDeleteBox)
 {
     MaterialEditPanel *form = edit({1280, 720});
     ASSERT_TRUE(form);
-    QTest::mouseClick(form->fields()->picker()->chip(MeasureType::square_meter), Qt::LeftButton);
+    QTest::mouseClick(form->fields()->picker()->findChild<QWidget *>(QStringLiteral("typeChip_square_meter")), Qt::LeftButton);
     snap("form_edit_warning");
     auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("formScroll"));
     scroll->ensureWidgetVisible(form->deleteButton());

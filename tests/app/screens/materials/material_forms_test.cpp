@@ -19,6 +19,7 @@
 #include "tests/support/wait_for.h"
 #include "tests/app/screens/testing/shown_label.h"
 
+#include <QImage>
 #include <QLineEdit>
 
 namespace oz::test {
@@ -84,7 +85,32 @@ protected:
         QTest::keyClicks(field->input(), text);
     }
 
-    static void choose(MeasureTypePicker *picker, MeasureType type) { QTest::mouseClick(picker->chip(type), Qt::LeftButton); }
+    static QWidget *chipOf(const MeasureTypePicker *picker, MeasureType type)
+    {
+        return picker->findChild<QWidget *>(QStringLiteral("typeChip_") + QString::fromLatin1(nameOf(type).data(), qsizetype(nameOf(type).size())));
+    }
+
+    static void choose(MeasureTypePicker *picker, MeasureType type) { QTest::mouseClick(chipOf(picker, type), Qt::LeftButton); }
+
+    // The colour a chip's frame is painted in once its change has eased (a paint starts the
+    // easing): down the middle of the chip's top quarter (above its label), the pixel least
+    // like the ground above the chip.
+    static QColor frameOf(const MeasureTypePicker *picker, MeasureType type)
+    {
+        static_cast<void>(chipOf(picker, type)->grab());
+        EXPECT_TRUE(waitForAnimationsToEnd(*picker));
+        const QImage image = chipOf(picker, type)->grab().toImage();
+        const int x = image.width() / 2;
+        const QRgb ground = image.pixel(x, 0);
+        const auto distance = [ground](QRgb pixel) {
+            return std::abs(qRed(pixel) - qRed(ground)) + std::abs(qGreen(pixel) - qGreen(ground)) + std::abs(qBlue(pixel) - qBlue(ground));
+        };
+        QRgb frame = ground;
+        for (int y = 0; y < image.height() / 4; ++y)
+            if (distance(image.pixel(x, y)) > distance(frame))
+                frame = image.pixel(x, y);
+        return QColor::fromRgba(frame);
+    }
 
     [[nodiscard]] std::vector<tk::Json> bodiesOf(const QByteArray &method, const QString &path) const
     {
@@ -128,7 +154,7 @@ TEST_F(MaterialFormsTest, CreateValidatesFromTheFirstPress)
     form->footer()->saveButton()->click();
     EXPECT_EQ(name->error(), "Name is required");
     EXPECT_TRUE(picker->showsError());
-    EXPECT_EQ(picker->chipFrame(MeasureType::liters), QColor::fromRgba(colours::kDanger));
+    EXPECT_EQ(frameOf(picker, MeasureType::liters), QColor::fromRgba(colours::kDanger));
 
     type(name, QStringLiteral("Vinyl"));
     EXPECT_FALSE(name->error());
@@ -137,7 +163,7 @@ TEST_F(MaterialFormsTest, CreateValidatesFromTheFirstPress)
     type(name, QStringLiteral("   "));
     EXPECT_EQ(name->error(), "Name is required") << "a type and no name: only the name's";
     EXPECT_FALSE(picker->showsError());
-    EXPECT_EQ(picker->chipFrame(MeasureType::liters), QColor::fromRgba(colours::kPrimary));
+    EXPECT_EQ(frameOf(picker, MeasureType::liters), QColor::fromRgba(colours::kPrimary));
 
     type(name, QStringLiteral("Vinyl"));
     for (const char *bad : {"1.2.3", "."}) {

@@ -68,9 +68,9 @@ TEST_P(StockDialogSnapshots, ReceiveAndWriteOff)
     snap(&fixture.window, "write_off");
     dialog->confirmButton()->click();
     snap(&fixture.window, "write_off_errors");
-    QTest::mouseClick(dialog->chip(WriteOffReason::wastage), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<WriteOffReasonChip *>(QStringLiteral("reason_wastage")), Qt::LeftButton);
     QTest::keyClicks(dialog->quantityField()->input(), QStringLiteral("2.5"));
-    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->chip(WriteOffReason::wastage)->checkOpacity() == 1.0; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->findChild<WriteOffReasonChip *>(QStringLiteral("reason_wastage"))->checkOpacity() == 1.0; }, 2000));
     snap(&fixture.window, "write_off_reason");
 }
 

@@ -163,10 +163,10 @@ TEST_F(StockDialogsTest, WritingOffTheOpenBatch)
     EXPECT_TRUE(isShown(dialog, "reasonError"));
     EXPECT_EQ(dialog->quantityField()->error(), WriteOffDialog::kQuantityError) << "both show together";
 
-    QTest::mouseClick(dialog->chip(WriteOffReason::damaged), Qt::LeftButton);
-    QTest::mouseClick(dialog->chip(WriteOffReason::damaged), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<WriteOffReasonChip *>(QStringLiteral("reason_damaged")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<WriteOffReasonChip *>(QStringLiteral("reason_damaged")), Qt::LeftButton);
     EXPECT_EQ(dialog->reason(), WriteOffReason::damaged) << "tapping the chosen chip keeps it";
-    EXPECT_TRUE(dialog->chip(WriteOffReason::damaged)->isSelected());
+    EXPECT_TRUE(dialog->findChild<WriteOffReasonChip *>(QStringLiteral("reason_damaged"))->isSelected());
     EXPECT_FALSE(isShown(dialog, "reasonError"));
     type(dialog->quantityField(), QStringLiteral("3"));
     type(dialog->noteField(), QStringLiteral(" torn edge "));
@@ -186,7 +186,7 @@ TEST_F(StockDialogsTest, AFailedWriteOffKeepsTheDialog)
     open(panel->tiles()[0])->writeOffButton()->click();
     ASSERT_TRUE(oz::test::waitUntil([] { return shownDialog<WriteOffDialog>(); }, 2000));
     WriteOffDialog *dialog = shownDialog<WriteOffDialog>();
-    QTest::mouseClick(dialog->chip(WriteOffReason::expired), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<WriteOffReasonChip *>(QStringLiteral("reason_expired")), Qt::LeftButton);
     type(dialog->quantityField(), QStringLiteral("1"));
     dialog->confirmButton()->click();
     ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Couldn't write off stock"; }, 5000));

@@ -21,6 +21,7 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
+#include <QStackedWidget>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -28,6 +29,12 @@
 
 namespace oz::test {
 namespace {
+
+// The tab the page shows: its pending or its scheduled jobs.
+int tabShown(const QWidget *page)
+{
+    return page->findChild<QStackedWidget *>(QStringLiteral("scheduleTabPages"))->currentIndex();
+}
 
 QCoro::Task<> startOn(StartPrintAction start, QString printerId, tk::Completer<bool> done)
 {
@@ -119,7 +126,7 @@ TEST_F(SchedulePrintJobScreenTest, ListsEachTabsTasksInTheHeldOrder)
     EXPECT_EQ(shownIds(page->scheduledList()), (std::vector<int>{1, 7}));
     EXPECT_EQ(page->tabs()->count(SchedulePrintJobScreen::kPendingTab), 2);
     EXPECT_EQ(page->tabs()->count(SchedulePrintJobScreen::kScheduledTab), 2);
-    EXPECT_EQ(page->currentTab(), SchedulePrintJobScreen::kPendingTab);
+    EXPECT_EQ(tabShown(page), SchedulePrintJobScreen::kPendingTab);
     EXPECT_EQ(requestsTo("GET", QStringLiteral("/tasks")), 1) << "the page loads nothing when it opens";
 }
 
@@ -164,7 +171,7 @@ TEST_F(SchedulePrintJobScreenTest, AnAcceptedStartMovesTheTaskAndSwitchesToSched
     SchedulePrintJobScreen *page = open();
 
     tapCard(page->pendingList(), 1);
-    ASSERT_TRUE(oz::test::waitUntil([&] { return page->currentTab() == SchedulePrintJobScreen::kScheduledTab; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return tabShown(page) == SchedulePrintJobScreen::kScheduledTab; }, 5000));
     ASSERT_TRUE(openedFor);
     EXPECT_EQ(openedFor->id(), 6);
     ASSERT_EQ(requestsTo("POST", QStringLiteral("/tasks/6/start-print")), 1);
@@ -194,7 +201,7 @@ TEST_F(SchedulePrintJobScreenTest, ClosingThePanelStaysOnPendingWithNoCardSelect
     openPanel->complete(false);
     ASSERT_TRUE(oz::test::waitUntil([&] { return !page->selectedTaskId(); }, 5000));
     ASSERT_TRUE(runUntilIdle());
-    EXPECT_EQ(page->currentTab(), SchedulePrintJobScreen::kPendingTab);
+    EXPECT_EQ(tabShown(page), SchedulePrintJobScreen::kPendingTab);
     EXPECT_EQ(shownIds(page->pendingList()), (std::vector<int>{5}));
 }
 
@@ -209,7 +216,7 @@ TEST_F(SchedulePrintJobScreenTest, ARefusedStartLeavesTheTaskPending)
     tapCard(page->pendingList(), 0);
     ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo("POST", QStringLiteral("/tasks/5/start-print")) == 1; }, 5000));
     ASSERT_TRUE(oz::test::waitUntil([&] { return !page->selectedTaskId(); }, 5000));
-    EXPECT_EQ(page->currentTab(), SchedulePrintJobScreen::kPendingTab);
+    EXPECT_EQ(tabShown(page), SchedulePrintJobScreen::kPendingTab);
     EXPECT_EQ(shownIds(page->pendingList()), (std::vector<int>{5}));
 }
 
@@ -219,7 +226,7 @@ TEST_F(SchedulePrintJobScreenTest, AScheduledCardOpensItsTaskPage)
     load();
     SchedulePrintJobScreen *page = open();
     QTest::mouseClick(page->tabs(), Qt::LeftButton, {}, QPoint(page->tabs()->width() * 3 / 4, page->tabs()->height() / 2));
-    ASSERT_EQ(page->currentTab(), SchedulePrintJobScreen::kScheduledTab);
+    ASSERT_EQ(tabShown(page), SchedulePrintJobScreen::kScheduledTab);
     ASSERT_TRUE(runUntilIdle());
     tapCard(page->scheduledList(), 0);
     EXPECT_TRUE(fixture.waitForRoutes({routes::kPrintSchedule, routes::kTask}));
@@ -235,11 +242,11 @@ TEST_F(SchedulePrintJobScreenTest, ASidewaysSwipeMovesBetweenTheTabs)
         QCoreApplication::sendEvent(area, &wheel);
     };
     swipe(page->pendingList()->viewport(), -60);
-    EXPECT_EQ(page->currentTab(), SchedulePrintJobScreen::kPendingTab) << "half a swipe moves nothing";
+    EXPECT_EQ(tabShown(page), SchedulePrintJobScreen::kPendingTab) << "half a swipe moves nothing";
     swipe(page->pendingList()->viewport(), -60);
-    EXPECT_EQ(page->currentTab(), SchedulePrintJobScreen::kScheduledTab);
+    EXPECT_EQ(tabShown(page), SchedulePrintJobScreen::kScheduledTab);
     swipe(page->scheduledList()->viewport(), 120);
-    EXPECT_EQ(page->currentTab(), SchedulePrintJobScreen::kPendingTab);
+    EXPECT_EQ(tabShown(page), SchedulePrintJobScreen::kPendingTab);
 }
 
 TEST_F(SchedulePrintJobScreenTest, TheRouteTableBuildsThePageForBothNames)
@@ -269,7 +276,7 @@ TEST_F(SchedulePrintJobScreenTest, TheRoutedPageStartsAJobThroughThePrintJobPane
     ASSERT_TRUE(oz::test::waitUntil([&] { return (panel = fixture.navigator->findChild<StartPrintJobPanel *>()) && !panel->isLoading(); }, 5000));
     EXPECT_EQ(panel->selectedPrinterId(), std::optional<QString>("p2"));
     panel->start();
-    ASSERT_TRUE(oz::test::waitUntil([&] { return page->currentTab() == SchedulePrintJobScreen::kScheduledTab; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return tabShown(page) == SchedulePrintJobScreen::kScheduledTab; }, 5000));
     EXPECT_EQ(requestsTo("POST", QStringLiteral("/tasks/5/start-print")), 1);
     EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Print job started"));
 }

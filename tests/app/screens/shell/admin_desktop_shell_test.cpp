@@ -18,6 +18,7 @@
 #include "screens/tasks/task_table.h"
 #include "screens/tasks/task_table_model.h"
 #include "tests/app/screens/testing/onboarding_flow.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <QTest>
@@ -99,7 +100,7 @@ TEST_F(AdminShellTest, EscapeClosesTheTaskOnlyAndPassesOnWhenThereIsNone)
     EXPECT_EQ(witness.escapes, 1) << "consumed";
     EXPECT_FALSE(shell->state().selectedTaskId);
     EXPECT_TRUE(shell->state().createPanelShown);
-    EXPECT_TRUE(shell->sidePanel()->createPanel());
+    EXPECT_TRUE(isShown(shell->sidePanel(), "create_task_panel")) << "the creation panel stays";
     fixture.window.removeEventFilter(&witness);
 }
 
@@ -250,7 +251,7 @@ TEST_F(AdminShellTest, AViewChangeFadesBetweenPicturesOfTheTwoPages)
     ASSERT_TRUE(list);
     ASSERT_TRUE(oz::test::waitUntil([&list] {
         return list->shownBody() == TaskListView::Body::table &&
-               static_cast<TaskTable *>(list->body(TaskListView::Body::table))->model()->rowCount() > 0;
+               list->findChild<TaskTable *>()->model()->rowCount() > 0;
     }, 5000));
     shell->onViewChanged(AdminView::overview);
     ASSERT_TRUE(waitForAnimationsToEnd(*shell));
@@ -323,7 +324,7 @@ TEST_F(AdminShellTest, TheTaskListIsBuiltOnceAndShowsWhatChangedWhileAwayOnItsRe
     shell->onViewChanged(AdminView::list);
     const QPointer<TaskListView> list = qobject_cast<TaskListView *>(workspace->currentScreen());
     ASSERT_TRUE(list);
-    const auto rows = [&list] { return static_cast<TaskTable *>(list->body(TaskListView::Body::table))->model()->rowCount(); };
+    const auto rows = [&list] { return list->findChild<TaskTable *>()->model()->rowCount(); };
     ASSERT_TRUE(oz::test::waitUntil([&] { return list->shownBody() == TaskListView::Body::table && rows() > 0; }, 3000));
     ASSERT_TRUE(runUntilIdle());
     const int rowsBefore = rows();
@@ -446,7 +447,7 @@ TEST_F(AdminShellTest, TheDesktopListensForPhoneScansOnceItHasTheBooksSession)
     const auto *inbox = shell->findChild<accounting::AccountingScanInbox *>();
     ASSERT_TRUE(inbox);
     ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->accountingSession().has_value(); }));
-    EXPECT_TRUE(inbox->books()) << "the inbox's own books listen for relayed scans";
+    EXPECT_TRUE(inbox->findChild<QWidget *>(QStringLiteral("acScanListener"))) << "the inbox's own books listen for relayed scans";
 }
 
 TEST_F(AdminShellTest, TheAccountingModuleOpensWithTheSessionAndTheShellKeepsIt)

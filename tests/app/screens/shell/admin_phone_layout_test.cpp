@@ -2,7 +2,6 @@
 
 #include "components/dashboard/dash_empty_state.h"
 #include "components/phone_kit/mobile_back_button.h"
-#include "components/phone_kit/mobile_bar_icon_button.h"
 #include "components/phone_kit/mobile_list_row.h"
 #include "components/phone_kit/mobile_page_bar.h"
 #include "components/phone_kit/mobile_pushed_page.h"
@@ -62,7 +61,7 @@ MobileTaskList *phoneTaskList(TaskListView *tasks)
 {
     if (!tasks || !oz::test::waitUntil([tasks] { return tasks->shownBody() == TaskListView::Body::phoneList; }, 3000))
         return nullptr;
-    return static_cast<MobileTaskList *>(tasks->body(TaskListView::Body::phoneList));
+    return tasks->findChild<MobileTaskList *>();
 }
 
 // Its first section: "label count", then the names of its loaded tasks.
@@ -186,7 +185,7 @@ TEST_F(AdminShellTest, ThePhoneMaterialsPageHostsTheWorkspaceAndItsReportsPushRe
     auto *reports = qobject_cast<MobilePushedPage *>(fixture.navigator->currentPage());
     ASSERT_TRUE(reports);
     EXPECT_TRUE(reports->findChild<DesktopReportsScreen *>());
-    EXPECT_EQ(reports->findChild<MobileBackButton *>()->label(), "Materials") << "back says where it goes";
+    EXPECT_EQ(reports->findChild<RoleButton *>(QStringLiteral("mobileBack"))->accessibleName(), "Materials") << "back says where it goes";
 }
 
 TEST_F(AdminShellTest, ThePhoneClientsRowPushesTheClientsDirectory)
@@ -241,7 +240,7 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
     EXPECT_FALSE(frame->bar()->isVisible());
     QList<QWidget *> backs;
     for (QWidget *each : frame->findChildren<QWidget *>())
-        if (each->isVisible() && (each->accessibleName() == QStringLiteral("Back") || qobject_cast<MobileBackButton *>(each)))
+        if (each->isVisible() && (each->accessibleName() == QStringLiteral("Back") || each->objectName() == QStringLiteral("mobileBack")))
             backs.append(each);
     ASSERT_EQ(backs.size(), 1);
     EXPECT_EQ(backs.front()->objectName(), QStringLiteral("panelBack"));
@@ -249,11 +248,11 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
         const PlatformLookScope dark(true);
         QCoreApplication::processEvents();
         // Switched while shown: the tab page's actions below paint in the dark look.
-        const QList<MobileBarIconButton *> actions = fixture.navigator->findChildren<MobileBarIconButton *>();
+        const QList<RoleButton *> actions = fixture.navigator->findChildren<RoleButton *>(QStringLiteral("mobileBarAction"));
         ASSERT_FALSE(actions.isEmpty());
         const QColor slate = ScreenTheme::current()(colours::kInkSlate);
-        for (const MobileBarIconButton *action : actions)
-            EXPECT_EQ(action->inkColour(), action->prominent() ? QColor::fromRgba(colours::kOnPrimary) : slate);
+        for (const RoleButton *action : actions)
+            EXPECT_EQ(action->look().ink, action->role() == ButtonRole::primary ? QColor::fromRgba(colours::kOnPrimary) : slate);
         // The pushed page and the task's panel on it are one ground.
         const QImage framed = frame->grab().toImage();
         EXPECT_EQ(framed.pixelColor(frame->width() - 4, 4), framed.pixelColor(page->mapTo(frame, QPoint(page->width() - 4, page->height() - 4))));
@@ -428,9 +427,9 @@ TEST_F(PhonePickerTest, TextsFromTheServerAreNeverReadAsMnemonics)
 
         shell->phoneLayout()->openTask(1, QStringLiteral("p1"));
         ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->depth() == 2; }, 2000));
-        const auto *back = fixture.navigator->findChild<MobileBackButton *>();
+        const auto *back = fixture.navigator->findChild<RoleButton *>(QStringLiteral("mobileBack"));
         ASSERT_TRUE(back) << "the back button shows its label as written";
-        EXPECT_EQ(back->label(), "Crumb & Co. Bakery Fit-out");
+        EXPECT_EQ(back->accessibleName(), "Crumb & Co. Bakery Fit-out");
         EXPECT_TRUE(back->shortcut().isEmpty()) << "no Alt shortcut made of the name";
         EXPECT_FALSE(snapshot(&fixture.window, "phone/back_label_ampersand_" + suffix).isEmpty());
         fixture.navigator->pop();

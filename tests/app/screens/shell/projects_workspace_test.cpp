@@ -1,6 +1,6 @@
 #include "screens/projects/desktop_projects_screen.h"
 
-#include "components/phone_kit/mobile_bar_icon_button.h"
+#include "components/role_button.h"
 #include "screens/projects/project_modal.h"
 #include "screens/projects/project_table.h"
 #include "screens/projects/projects_header.h"
@@ -104,8 +104,8 @@ TEST_F(AdminShellTest, BothNewProjectButtonsOpenTheDialog)
     resizeWindow(390, 844);
     shell->selectPhoneTab(2);
     ASSERT_TRUE(shell->phoneLayout()->projectList());
-    MobileBarIconButton *newProject = nullptr;
-    for (MobileBarIconButton *action : shell->phoneLayout()->findChildren<MobileBarIconButton *>())
+    RoleButton *newProject = nullptr;
+    for (RoleButton *action : shell->phoneLayout()->findChildren<RoleButton *>())
         if (action->accessibleName() == "New project" && action->isVisible())
             newProject = action;
     ASSERT_TRUE(newProject);

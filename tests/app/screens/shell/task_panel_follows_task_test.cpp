@@ -26,6 +26,7 @@
 #include "screens/tasks/task_list_view.h"
 #include "tests/app/screens/task_panel/requests_to.h"
 #include "tests/app/screens/task_panel/spec_editing.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/socket_io_peer.h"
 
 #include <toolkit/async/launch.h>
@@ -240,7 +241,7 @@ TEST_F(TaskPanelFollowsTaskTest, ClickingARememberedReferenceInAnEmptyReferenceF
     DetailPanel *shown = openPanel(false);
     ASSERT_TRUE(shown);
     PrintSpecsEditor *editor = shown->overview()->specsEditor();
-    ASSERT_TRUE(editor->showsSharedReference()) << "no sizes: one reference for all";
+    ASSERT_TRUE(isShown(editor, "sharedReferenceLine")) << "no sizes: one reference for all";
     RefAutocompleteField *field = editor->sharedReference();
     auto *edit = qobject_cast<QLineEdit *>(field->field()->editor());
     ASSERT_TRUE(edit);
@@ -292,7 +293,7 @@ TEST_F(TaskPanelFollowsTaskTest, DeletingATaskTakesItsCardOffItsLaneAndLowersThe
     KanbanLane *lane = nullptr;
     ASSERT_TRUE(oz::test::waitUntil([&] {
         auto *list = qobject_cast<TaskListView *>(shell->workspace()->currentScreen());
-        board = list ? qobject_cast<BoardView *>(list->body(TaskListView::Body::board)) : nullptr;
+        board = list ? list->findChild<BoardView *>() : nullptr;
         lane = board ? board->lane(TaskStatus::pending) : nullptr;
         return lane && lane->inputs().count == 2 && lane->taskAt(0) && lane->taskAt(1);
     }, 5000)) << "the pending lane with both tasks";

@@ -10,6 +10,7 @@
 #include "screens/task_panel/panel_toolbar.h"
 #include "components/form_kit/ghost_text_field.h"
 #include "tests/app/core/testing/platform_look_scope.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "tests/support/wait_for.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ TEST_F(AdminShellTest, TheSidePanelShowsTheHeldTaskInItsDetailPanelAndItsCloseCl
         EXPECT_FALSE(settledSnapshot(fixture.window, dark ? QStringLiteral("shell/task_panel_dark") : QStringLiteral("shell/task_panel_light")).isEmpty());
     }
 
-    QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
+    QTest::mouseClick(firstShown(panel->toolbar(), {"panelBack", "panelClose"}), Qt::LeftButton);
     EXPECT_TRUE(oz::test::waitUntil([shell] { return !shell->state().selectedTaskId.has_value(); }, 2000));
 }
 
@@ -107,7 +108,7 @@ TEST_F(AdminShellTest, APhoneTaskPageShowsTheCompactSkeletonUntilItsTaskLoads)
         EXPECT_FALSE(settledSnapshot(fixture.window, dark ? QStringLiteral("phone/task_panel_dark") : QStringLiteral("phone/task_panel_light")).isEmpty());
     }
     // The panel's back control leaves the page.
-    QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
+    QTest::mouseClick(firstShown(panel->toolbar(), {"panelBack", "panelClose"}), Qt::LeftButton);
     EXPECT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->findChild<MobileTaskDetailPage *>(); }, 2000));
 }
 

@@ -17,10 +17,17 @@
 #include <toolkit/navigation/navigator.h>
 
 #include <QTest>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
 namespace oz::test {
+
+// The page that holds a tab's content, kept while another tab shows.
+inline QWidget *tabPageOf(const TaskScreen *page, TaskScreen::Tab tab)
+{
+    return page->findChild<QStackedWidget *>(QStringLiteral("taskTabPages"))->widget(int(tab));
+}
 
 inline const QString kTaskPageMovePath = QStringLiteral("/tasks/7/progress-stage");
 

@@ -61,7 +61,7 @@ TEST_P(TaskScreenSnapshots, EachTab)
     snap("overview");
     page->selectTab(TaskScreen::Tab::production);
     snap("production");
-    auto *scroll = qobject_cast<QScrollArea *>(page->tabPage(TaskScreen::Tab::production));
+    auto *scroll = qobject_cast<QScrollArea *>(tabPageOf(page, TaskScreen::Tab::production));
     ASSERT_NE(scroll, nullptr);
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     snap("production_end");

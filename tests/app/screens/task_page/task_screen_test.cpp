@@ -24,6 +24,13 @@ tk::Json pageTask(const char *status, const tk::Json &fields = tk::Json::object(
     return withFields(withFields(taskJson(7, status), {{"name", "Shop window vinyl"}}), fields);
 }
 
+// A button of the page's bar while the bar offers it, else null.
+RoleButton *barButton(const QWidget *page, const char *name)
+{
+    auto *button = page->findChild<RoleButton *>(QLatin1String(name));
+    return button && button->isVisibleTo(page) ? button : nullptr;
+}
+
 // The value shown by the detail row of that name in `scope`, or "(none)" without the row.
 QString rowValue(const QWidget *scope, const char *row)
 {
@@ -79,10 +86,10 @@ TEST_P(TaskScreenBar, OffersItsButtonsByRoleStatusAndPrinter)
     signIn(row.role);
     TaskScreen *page = open(pageTask(row.status, row.withPrinter ? tk::Json{{"printerId", "p1"}} : tk::Json::object()));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->advanceButton() != nullptr, row.advance);
-    EXPECT_EQ(page->scheduleButton() != nullptr, row.schedule);
+    EXPECT_EQ(barButton(page, "advanceStage") != nullptr, row.advance);
+    EXPECT_EQ(barButton(page, "schedulePrint") != nullptr, row.schedule);
     EXPECT_EQ(page->bottomBar()->isVisibleTo(page), row.advance || row.schedule);
-    const bool cardShown = page->tabPage(TaskScreen::Tab::production)->findChild<TaskScheduleCard *>() != nullptr;
+    const bool cardShown = tabPageOf(page, TaskScreen::Tab::production)->findChild<TaskScheduleCard *>() != nullptr;
     EXPECT_EQ(cardShown, row.schedule);
 }
 
@@ -102,8 +109,8 @@ TEST_F(TaskScreenTest, AdvanceOnPendingRevisionOrPausedSendsNothing)
     for (const char *status : {"pending", "revision", "paused"}) {
         TaskScreen *page = open(pageTask(status));
         ASSERT_NE(page, nullptr);
-        ASSERT_NE(page->advanceButton(), nullptr) << status;
-        page->advanceButton()->click();
+        ASSERT_NE(barButton(page, "advanceStage"), nullptr) << status;
+        barButton(page, "advanceStage")->click();
         ASSERT_TRUE(fixture.transport.roundTrip());
         EXPECT_TRUE(movesSent().isEmpty()) << status;
         EXPECT_TRUE(fixture.window.findChildren<StartPrintJobPanel *>().isEmpty());
@@ -116,7 +123,7 @@ TEST_F(TaskScreenTest, AdvanceOnClientApprovedMovesTheTaskToWaitingPrinting)
     server().route("PUT", kTaskPageMovePath, ScriptedReply::json(200, "{}"));
     TaskScreen *page = open(pageTask("clientApproved"));
     ASSERT_NE(page, nullptr);
-    page->advanceButton()->click();
+    barButton(page, "advanceStage")->click();
     ASSERT_TRUE(oz::test::waitUntil([this] { return movesSent().size() == 1; }, 5000));
     EXPECT_EQ(movesSent().front(), (tk::Json{{"newStatus", "waitingPrinting"}, {"isStageForward", true}}));
     EXPECT_TRUE(oz::test::waitUntil([page] { return page->statusPill()->text() == QStringLiteral("WaitingPrinting"); }, 5000))
@@ -127,7 +134,7 @@ TEST_F(TaskScreenTest, AdvanceOnWaitingPrintingOpensThePrintJobPanel)
 {
     TaskScreen *page = open(pageTask("waitingPrinting"));
     ASSERT_NE(page, nullptr);
-    page->advanceButton()->click();
+    barButton(page, "advanceStage")->click();
     EXPECT_TRUE(oz::test::waitUntil([this] { return !fixture.window.findChildren<StartPrintJobPanel *>().isEmpty(); }, 5000));
     EXPECT_TRUE(movesSent().isEmpty());
 }
@@ -137,17 +144,17 @@ TEST_F(TaskScreenTest, ARefusedMoveSaysWhyAndASecondTapMeanwhileSendsNothing)
     server().route("PUT", kTaskPageMovePath, ScriptedReply::json(400, R"({"message":"No"})"));
     TaskScreen *page = open(pageTask("clientApproved"));
     ASSERT_NE(page, nullptr);
-    page->advanceButton()->click();
+    barButton(page, "advanceStage")->click();
     ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t move the task"); }, 5000));
     EXPECT_EQ(toastSubtitle(), QStringLiteral("No"));
     EXPECT_EQ(page->statusPill()->text(), QStringLiteral("ClientApproved"));
-    EXPECT_TRUE(page->advanceButton()->isEnabled());
+    EXPECT_TRUE(barButton(page, "advanceStage")->isEnabled());
 
     server().route("PUT", kTaskPageMovePath, ScriptedReply::silent());
-    page->advanceButton()->click();
+    barButton(page, "advanceStage")->click();
     ASSERT_TRUE(oz::test::waitUntil([this] { return movesSent().size() == 2; }, 5000));
-    EXPECT_FALSE(page->advanceButton()->isEnabled());
-    page->advanceButton()->click();
+    EXPECT_FALSE(barButton(page, "advanceStage")->isEnabled());
+    barButton(page, "advanceStage")->click();
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(movesSent().size(), 2);
 }
@@ -188,7 +195,7 @@ TEST_F(TaskScreenTest, KeyDatesShowTheirBadgesAndAnEmptyCardWithoutDates)
     const DateTime now = DateTime::now();
     TaskScreen *page = open(pageTask("completed", {{"dueDate", (now + 48h).toIso8601()}}));
     ASSERT_NE(page, nullptr);
-    QWidget *overview = page->tabPage(TaskScreen::Tab::overview);
+    QWidget *overview = tabPageOf(page, TaskScreen::Tab::overview);
     const auto *due = overview->findChild<QWidget *>(QStringLiteral("dueDate"));
     ASSERT_NE(due, nullptr);
     ASSERT_NE(due->findChild<TaskPageTag *>(QStringLiteral("badge")), nullptr);
@@ -197,7 +204,7 @@ TEST_F(TaskScreenTest, KeyDatesShowTheirBadgesAndAnEmptyCardWithoutDates)
 
     page = open(pageTask("designing"));
     ASSERT_NE(page, nullptr);
-    overview = page->tabPage(TaskScreen::Tab::overview);
+    overview = tabPageOf(page, TaskScreen::Tab::overview);
     ASSERT_NE(overview->findChild<QWidget *>(QStringLiteral("keyDatesCard")), nullptr);
     EXPECT_EQ(overview->findChild<QWidget *>(QStringLiteral("dueDate")), nullptr);
     EXPECT_EQ(overview->findChild<QWidget *>(QStringLiteral("lastUpdated")), nullptr);
@@ -213,7 +220,7 @@ TEST_F(TaskScreenTest, ProductionShowsItsFiguresAnUnknownPrinterAndCopiesTheBarc
                                                    {"actualProductionEndTime", (start + 65min).toIso8601()}}));
     ASSERT_NE(page, nullptr);
     page->selectTab(TaskScreen::Tab::production);
-    QWidget *production = page->tabPage(TaskScreen::Tab::production);
+    QWidget *production = tabPageOf(page, TaskScreen::Tab::production);
     EXPECT_EQ(rowValue(production, "duration"), QStringLiteral("–"));
     EXPECT_EQ(rowValue(production, "runs"), QStringLiteral("1"));
     EXPECT_EQ(rowValue(production, "quantity"), QStringLiteral("12.0"));
@@ -234,7 +241,7 @@ TEST_F(TaskScreenTest, APrintingTaskOnAKnownPrinterShowsItAndNoWarning)
     printers = tk::Json::array({withFields(printerJson("p1", "active", 7), {{"name", "Latex 800"}, {"location", "Hall B"}})});
     TaskScreen *page = open(pageTask("printing", {{"printerId", "p1"}}));
     ASSERT_NE(page, nullptr);
-    QWidget *production = page->tabPage(TaskScreen::Tab::production);
+    QWidget *production = tabPageOf(page, TaskScreen::Tab::production);
     EXPECT_EQ(rowValue(production, "printerName"), QStringLiteral("Latex 800"));
     EXPECT_EQ(rowValue(production, "section"), QStringLiteral("Hall B"));
     EXPECT_EQ(production->findChild<QWidget *>(QStringLiteral("deprecationBanner")), nullptr);
@@ -244,7 +251,7 @@ TEST_F(TaskScreenTest, ActivityShowsItsEmptyState)
 {
     TaskScreen *page = open(pageTask("designing"));
     ASSERT_NE(page, nullptr);
-    const auto *empty = page->tabPage(TaskScreen::Tab::activity)->findChild<QWidget *>(QStringLiteral("activityEmpty"));
+    const auto *empty = tabPageOf(page, TaskScreen::Tab::activity)->findChild<QWidget *>(QStringLiteral("activityEmpty"));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->findChild<QLabel *>(QStringLiteral("text"))->text(), QStringLiteral("No Activity Yet"));
 }

@@ -21,6 +21,7 @@
 #include "screens/task_panel/stage_pill.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/task_panel/toast_subtitle.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -94,15 +95,15 @@ TEST_F(DetailPanelTest, TheTabsFollowWhatTheUserMayDoAndTheLastTabChosen)
 
     // Costing chosen by a manager; a member's panel shows Overview without forgetting it.
     signIn("manager");
-    QTest::mouseClick(open(taskRowOf(taskJson(7)))->tabs()->buttonFor(PanelTab::costing), Qt::LeftButton);
-    EXPECT_EQ(panel->shownTab(), PanelTab::costing);
+    QTest::mouseClick(heardAs(open(taskRowOf(taskJson(7)))->tabs(), "tabButton", QStringLiteral("Costing")), Qt::LeftButton);
+    EXPECT_EQ(panel->tabs()->selected(), PanelTab::costing);
     close();
     CurrentUser::clear();
     signIn("member");
-    EXPECT_EQ(open(taskRowOf(taskJson(7)))->shownTab(), PanelTab::overview);
+    EXPECT_EQ(open(taskRowOf(taskJson(7)))->tabs()->selected(), PanelTab::overview);
     close();
     signIn("manager");
-    EXPECT_EQ(open(taskRowOf(taskJson(7)))->shownTab(), PanelTab::costing);
+    EXPECT_EQ(open(taskRowOf(taskJson(7)))->tabs()->selected(), PanelTab::costing);
     panel->selectTab(PanelTab::overview);
 }
 
@@ -414,7 +415,8 @@ TEST_F(DetailPanelTest, CompactIsAWindowOf700PointsOrLess)
         DetailPanel *shown = open(taskRowOf(taskJson(7)), width, 844);
         EXPECT_EQ(shown->isCompact(), width == 700);
         EXPECT_EQ(shown->toolbar()->discussionButton()->showsWord(), width > 700);
-        EXPECT_EQ(shown->toolbar()->closeControl()->objectName(), width == 700 ? QStringLiteral("panelBack") : QStringLiteral("panelClose"));
+        EXPECT_EQ(isShown(shown->toolbar(), "panelBack"), width == 700) << "a phone's panel closes with its back arrow";
+        EXPECT_EQ(isShown(shown->toolbar(), "panelClose"), width != 700);
         close();
     }
 }

@@ -3,6 +3,7 @@
 #include "screens/task_panel/panel_rules.h"
 #include "screens/task_panel/panel_section.h"
 #include "screens/task_panel/panel_tabs.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/completer.h>
@@ -90,12 +91,12 @@ TEST(PanelTabsTest, OnlyACountAboveZeroShowsAChip)
     PanelTabs tabs([&selected](PanelTab tab) { selected.push_back(tab); }, ScreenTheme{});
     tabs.render({{PanelTab::overview, QStringLiteral("Overview"), std::nullopt}, {PanelTab::files, QStringLiteral("Files"), 0}},
                 PanelTab::overview);
-    const int noChip = tabs.buttonFor(PanelTab::files)->sizeHint().width();
+    const int noChip = heardAs(&tabs, "tabButton", QStringLiteral("Files"))->sizeHint().width();
     tabs.render({{PanelTab::overview, QStringLiteral("Overview"), std::nullopt}, {PanelTab::files, QStringLiteral("Files"), 1}},
                 PanelTab::overview);
-    EXPECT_GT(tabs.buttonFor(PanelTab::files)->sizeHint().width(), noChip);
-    EXPECT_FALSE(tabs.buttonFor(PanelTab::costing));
-    QTest::mouseClick(tabs.buttonFor(PanelTab::files), Qt::LeftButton);
+    EXPECT_GT(heardAs(&tabs, "tabButton", QStringLiteral("Files"))->sizeHint().width(), noChip);
+    EXPECT_FALSE(heardAs(&tabs, "tabButton", QStringLiteral("Costing")));
+    QTest::mouseClick(heardAs(&tabs, "tabButton", QStringLiteral("Files")), Qt::LeftButton);
     EXPECT_EQ(selected, std::vector<PanelTab>{PanelTab::files});
 }
 

@@ -6,6 +6,7 @@
 #include "screens/task_panel/panel_section.h"
 #include "screens/task_panel/start_print_job_card.h"
 #include "tests/app/core/testing/platform_look_scope.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -39,8 +40,8 @@ TEST_F(PrintJobCardsTest, WithoutAPrinterTheCardSaysSoOffersToChooseAndFetchesNo
     ASSERT_TRUE(card);
     EXPECT_EQ(card->title(), QStringLiteral("No printer recorded"));
     EXPECT_EQ(card->detailLine(), QString());
-    ASSERT_TRUE(card->footerAction());
-    EXPECT_EQ(card->footerAction()->text(), QStringLiteral("Choose printer"));
+    ASSERT_TRUE(shownNamed<RoleButton>(card, "cardFooterAction"));
+    EXPECT_EQ(shownNamed<RoleButton>(card, "cardFooterAction")->text(), QStringLiteral("Choose printer"));
     EXPECT_EQ(card->elapsed(), QStringLiteral("Just started"));
     EXPECT_EQ(card->accessibleName(), QStringLiteral("Printing now on No printer recorded, for Just started"));
     ASSERT_TRUE(runUntilIdle());
@@ -58,7 +59,7 @@ TEST_F(PrintJobCardsTest, AnUnknownPrinterIsFetchedOnceAndThenNamed)
     ASSERT_TRUE(card);
     EXPECT_EQ(card->title(), QStringLiteral("Loading printer…"));
     EXPECT_FALSE(card->matchedPrinter()) << "drawn in grey";
-    EXPECT_EQ(card->footerAction()->text(), QStringLiteral("Change printer"));
+    EXPECT_EQ(shownNamed<RoleButton>(card, "cardFooterAction")->text(), QStringLiteral("Change printer"));
     ASSERT_TRUE(oz::test::waitUntil([card] { return card->matchedPrinter(); }, 5000));
     EXPECT_EQ(card->title(), QStringLiteral("Big one"));
     EXPECT_EQ(card->detailLine(), QStringLiteral("Roll 1 · Hall B"));
@@ -147,7 +148,7 @@ TEST_F(PrintJobCardsTest, WhoSeesWhichCardAndItsAction)
         NowPrintingCard *card = shown->overview()->nowPrintingCard();
         EXPECT_EQ(card != nullptr, std::string(row.status) == "printing");
         if (card) {
-            EXPECT_EQ(card->footerAction() != nullptr, row.footer);
+            EXPECT_EQ(shownNamed<RoleButton>(card, "cardFooterAction") != nullptr, row.footer);
         }
         EXPECT_EQ(shown->overview()->details()->isFlushTop(), !row.startCard && !card && std::string(row.billing) != "cancelled");
         close();

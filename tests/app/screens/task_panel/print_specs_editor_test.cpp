@@ -5,10 +5,13 @@
 #include "screens/task_panel/panel_section.h"
 #include "screens/task_panel/panel_toolbar.h"
 #include "screens/task_panel/print_specs_editor.h"
+#include "screens/task_panel/ref_autocomplete_field.h"
 #include "screens/task_panel/single_reference_toggle.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/task_panel/spec_editing.h"
 #include "tests/app/screens/task_panel/toast_subtitle.h"
+#include "tests/app/screens/testing/find_shown.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -91,9 +94,9 @@ TEST_F(PrintSpecsEditorTest, SingleReferenceModeIsOnWhenEveryReferenceIsTheSame)
         open(taskRowOf(taskWithSpecs(specs)));
         EXPECT_EQ(editor()->isSingleReference(), shot.single);
         EXPECT_EQ(editor()->singleReferenceToggle()->isOn(), shot.single);
-        EXPECT_EQ(editor()->showsSharedReference(), shot.single);
+        EXPECT_EQ(isShown(editor(), "sharedReferenceLine"), shot.single);
         for (SpecRowInline *shown : editor()->rows())
-            EXPECT_EQ(shown->showsReference(), !shot.single);
+            EXPECT_EQ(isShown(shown, "specRowReference"), !shot.single);
         close();
     }
 }
@@ -220,9 +223,9 @@ TEST_F(PrintSpecsEditorTest, TheSharedReferenceGoesToEverySpecOrBecomesTheFirstS
     ASSERT_EQ(shared["updatedPrintSpecs"].size(), 3u);
     for (const tk::Json &spec : shared["updatedPrintSpecs"])
         EXPECT_EQ(spec["ref"], "A");
-    EXPECT_EQ(editor()->sharedReferenceField()->text(), "A");
+    EXPECT_EQ(editor()->findChild<RefAutocompleteField *>(QStringLiteral("sharedReference"))->field()->text(), "A");
     for (SpecRowInline *shown : editor()->rows())
-        EXPECT_FALSE(shown->showsReference());
+        EXPECT_FALSE(isShown(shown, "specRowReference"));
     // Off again sends nothing and keeps the references.
     QTest::mouseClick(editor()->singleReferenceToggle(), Qt::LeftButton);
     EXPECT_FALSE(editor()->isSingleReference());
@@ -232,7 +235,7 @@ TEST_F(PrintSpecsEditorTest, TheSharedReferenceGoesToEverySpecOrBecomesTheFirstS
     // With no specs, a committed reference is the first spec: sent, and shown as a row.
     open(taskRowOf(taskWithSpecs(tk::Json::array())));
     ASSERT_TRUE(editor()->isSingleReference());
-    typeInto(editor()->sharedReferenceField(), QStringLiteral("AB"));
+    typeInto(editor()->findChild<RefAutocompleteField *>(QStringLiteral("sharedReference"))->field(), QStringLiteral("AB"));
     const tk::Json created = put(1);
     ASSERT_EQ(created["newPrintSpecs"].size(), 1u);
     EXPECT_EQ(created["newPrintSpecs"][0]["ref"], "AB");
@@ -281,13 +284,13 @@ TEST_P(PrintSpecsEditorLeaving, ClosingThePanelAsksAboutAnEditNotSaved)
 {
     int closes = 0;
     openWith(tk::Json::array({specJson(812, "A", "20×30 cm", 2)}), 900, {.onClose = [&closes] { ++closes; }});
-    QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
+    QTest::mouseClick(firstShown(panel->toolbar(), {"panelBack", "panelClose"}), Qt::LeftButton);
     ASSERT_EQ(closes, 1) << "nothing typed: the panel closes at once";
     EXPECT_FALSE(fixture.navigator->findChild<ConfirmDialog *>());
 
     typeInto(row(0)->widthField(), QStringLiteral("25"));
     ASSERT_EQ(row(0)->actions()->face(), SpecRowActions::Face::changed);
-    QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
+    QTest::mouseClick(firstShown(panel->toolbar(), {"panelBack", "panelClose"}), Qt::LeftButton);
     ConfirmDialog *question = nullptr;
     ASSERT_TRUE(oz::test::waitUntil([&] { return (question = fixture.navigator->findChild<ConfirmDialog *>()) != nullptr; }));
     EXPECT_EQ(question->findChild<QAbstractButton *>(QStringLiteral("confirmButton"))->text(), "Save");

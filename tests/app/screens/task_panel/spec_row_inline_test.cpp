@@ -1,4 +1,5 @@
 #include "tests/app/screens/task_panel/spec_editing.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include "screens/task_panel/change_highlight.h"
@@ -102,7 +103,7 @@ TEST(SpecRowInlineTest, TheSavingLookEndsWithTheSavedSpecOrAfterThreeSeconds)
     EXPECT_EQ(shown.saved[0].size, QStringLiteral("25×30 cm"));
     EXPECT_TRUE(row->isSaving());
     EXPECT_TRUE(row->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_TRUE(row->actions()->showsSpinner());
+    EXPECT_TRUE(isShown(row->actions(), "specRowSpinner"));
     clock.advance(std::chrono::milliseconds(2999));
     EXPECT_TRUE(row->isSaving());
     clock.advance(std::chrono::milliseconds(1));
@@ -140,7 +141,7 @@ TEST(SpecRowInlineTest, ADraftRowHandsOverEveryEditAndNeverShowsChanges)
     EXPECT_TRUE(row->testAttribute(Qt::WA_TransparentForMouseEvents));
     row->render({.spec = row->spec(), .revision = 1, .singleReference = true, .deleting = true});
     EXPECT_TRUE(row->isDeleting());
-    EXPECT_FALSE(row->showsReference());
+    EXPECT_FALSE(isShown(row, "specRowReference"));
     row->render({.spec = row->spec(), .revision = 1});
     EXPECT_FALSE(row->isBusy());
     clickAction(row, SpecRowActions::Action::remove);

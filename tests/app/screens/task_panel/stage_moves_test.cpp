@@ -23,6 +23,19 @@
 namespace oz::test {
 namespace {
 
+// The move-back menu while it is open over the panel's window.
+StageBackMenu *backMenuOver(const DetailPanel *panel)
+{
+    return panel->window()->findChild<StageBackMenu *>();
+}
+
+// The menu's card as painted: the widget reaches past it by its shadow's margin.
+QRect paintedCard(const StageBackMenu *menu)
+{
+    const int margin = StageBackMenu::kShadowMargin;
+    return menu->geometry().marginsRemoved(QMargins(margin, margin, margin, margin));
+}
+
 const QString kProgressPath = QStringLiteral("/tasks/7/progress-stage");
 
 class StageMovesTest : public DetailPanelTest
@@ -155,7 +168,7 @@ TEST_F(StageMovesTest, ACancelledBillingLocksEveryStageControlButTheWrapUpOfItsP
             EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Stages are locked"));
             EXPECT_EQ(toastSubtitle(), row.subtitle);
         }
-        EXPECT_FALSE(shown->stageBackMenu());
+        EXPECT_FALSE(backMenuOver(shown));
         EXPECT_FALSE(shown->header()->milestoneTrack()->segment(5)->look().tappable);
         ASSERT_TRUE(fixture.transport.roundTrip());
         EXPECT_TRUE(movesSent().isEmpty());
@@ -211,11 +224,11 @@ TEST_F(StageMovesTest, TheMoveBackMenuOpensAboveItsButtonAndAPickMovesTheTaskBac
     RoleButton *button = shown->actionBar()->moveBackButton();
     ASSERT_EQ(button->text(), QStringLiteral("Move back"));
     QTest::mouseClick(button, Qt::LeftButton);
-    StageBackMenu *menu = shown->stageBackMenu();
+    StageBackMenu *menu = backMenuOver(shown);
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->card().x(), 752) << "kept 8 inside the window's right edge";
+    EXPECT_EQ(paintedCard(menu).x(), 752) << "kept 8 inside the window's right edge";
     const QPoint buttonTop = fixture.navigator->overlay()->mapFromGlobal(button->mapToGlobal(QPoint(0, 0)));
-    EXPECT_EQ(menu->card().bottom() + 1, buttonTop.y() - 6);
+    EXPECT_EQ(paintedCard(menu).bottom() + 1, buttonTop.y() - 6);
     ASSERT_EQ(menu->rows().size(), 13u);
     EXPECT_EQ(menu->rows().front()->label(), QStringLiteral("Installing"));
     EXPECT_EQ(menu->barrier()->options().accessibleName, QStringLiteral("stage-back"));
@@ -224,11 +237,11 @@ TEST_F(StageMovesTest, TheMoveBackMenuOpensAboveItsButtonAndAPickMovesTheTaskBac
     // Two taps beside it close it once.
     QTest::mouseClick(menu->barrier(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(menu->barrier(), Qt::LeftButton, {}, QPoint(20, 20));
-    ASSERT_TRUE(oz::test::waitUntil([&] { return !shown->stageBackMenu(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !backMenuOver(shown); }, 2000));
     EXPECT_TRUE(runUntilIdle());
 
     QTest::mouseClick(button, Qt::LeftButton);
-    menu = shown->stageBackMenu();
+    menu = backMenuOver(shown);
     ASSERT_TRUE(menu);
     QTest::mouseClick(menu->rows().at(3), Qt::LeftButton); // Out for Delivery
     EXPECT_FALSE(menu->isOpen());
@@ -358,12 +371,12 @@ TEST_F(StageMovesTest, SnapshotsOfTheBarTheTrackAndTheMenu)
                                  .isEmpty());
                 if (QString::fromLatin1(shot.name) == QStringLiteral("completed")) {
                     QTest::mouseClick(shown->actionBar()->moveBackButton(), Qt::LeftButton);
-                    ASSERT_TRUE(shown->stageBackMenu());
-                    EXPECT_TRUE(waitForAnimationsToEnd(*shown->stageBackMenu()));
+                    ASSERT_TRUE(backMenuOver(shown));
+                    EXPECT_TRUE(waitForAnimationsToEnd(*backMenuOver(shown)));
                     EXPECT_TRUE(runUntilIdle());
                     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_panel/stages/menu_%1%2").arg(QString::fromLatin1(form), suffix))
                                      .isEmpty());
-                    shown->stageBackMenu()->close();
+                    backMenuOver(shown)->close();
                 }
                 close();
             }

@@ -6,6 +6,7 @@
 #include "screens/task_panel/draggable_sheet.h"
 #include "screens/task_panel/start_print_job_card.h"
 #include "tests/app/screens/task_panel/toast_subtitle.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/modal_barrier.h>
@@ -241,8 +242,8 @@ TEST_F(StartPrintJobTest, WhileTheMoveRunsNothingClosesThePanelAndTheOldPrinterI
         loadPrinters();
         DetailPanel *shown = openServedTask(startJobTask("printing", "p1"), width);
         ASSERT_TRUE(shown->overview()->nowPrintingCard());
-        ASSERT_TRUE(shown->overview()->nowPrintingCard()->footerAction());
-        QTest::mouseClick(shown->overview()->nowPrintingCard()->footerAction(), Qt::LeftButton);
+        ASSERT_TRUE(shownNamed<RoleButton>(shown->overview()->nowPrintingCard(), "cardFooterAction"));
+        QTest::mouseClick(shownNamed<RoleButton>(shown->overview()->nowPrintingCard(), "cardFooterAction"), Qt::LeftButton);
         StartPrintJobPanel *panel = shownPanel();
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->selectedPrinterId(), std::optional<QString>("p2"));

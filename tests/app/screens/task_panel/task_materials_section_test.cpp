@@ -25,6 +25,13 @@ tk::Json bodyJsonOf(const RecordedRequest &request)
     return tk::Json::parse(request.body.toStdString());
 }
 
+// The drop-down of "Taken from", while it shows.
+QComboBox *takenFromDropdown(const QWidget *composer)
+{
+    auto *dropdown = composer->findChild<QComboBox *>(QStringLiteral("takenFrom"));
+    return dropdown && dropdown->isVisibleTo(composer) ? dropdown : nullptr;
+}
+
 QStringList labelsNamed(const QWidget *root, const QString &name)
 {
     QStringList texts;
@@ -130,7 +137,7 @@ TEST_F(TaskMaterialsTest, ARecordTakesTheShownWarehouseAndLeavesTheFormReadyForT
     MaterialsComposer *composer = section->composer();
     EXPECT_TRUE(composer->quantityField()->hasFocus());
     EXPECT_EQ(oz::test::shownLabel(composer->quantityField(), "fieldSuffix"), QStringLiteral("m"));
-    auto *takenFrom = qobject_cast<QComboBox *>(composer->warehouseDropdown());
+    auto *takenFrom = takenFromDropdown(composer);
     ASSERT_TRUE(takenFrom);
     EXPECT_EQ(takenFrom->currentText(), QStringLiteral("Main"));
     composer->quantityField()->setText(QStringLiteral(" 1.5 "));
@@ -148,7 +155,7 @@ TEST_F(TaskMaterialsTest, ARecordTakesTheShownWarehouseAndLeavesTheFormReadyForT
 
     // A warehouse chosen stays chosen for the next item.
     pickPill(section, QStringLiteral("Foam"));
-    takenFrom = qobject_cast<QComboBox *>(composer->warehouseDropdown());
+    takenFrom = takenFromDropdown(composer);
     ASSERT_TRUE(takenFrom);
     emit takenFrom->activated(1);
     composer->quantityField()->setText(QStringLiteral("3"));
@@ -158,7 +165,7 @@ TEST_F(TaskMaterialsTest, ARecordTakesTheShownWarehouseAndLeavesTheFormReadyForT
     EXPECT_EQ(bodyJsonOf(requestsTo("POST", QStringLiteral("/tasks/7/materials"))[1]),
               tk::Json::parse(R"({"productId":"f1","quantity":3.0,"warehouseId":"w2","notes":"reprint"})"));
     pickPill(section, QStringLiteral("Vinyl"));
-    EXPECT_EQ(qobject_cast<QComboBox *>(composer->warehouseDropdown())->currentText(), QStringLiteral("Annex"));
+    EXPECT_EQ(takenFromDropdown(composer)->currentText(), QStringLiteral("Annex"));
 }
 
 TEST_F(TaskMaterialsTest, EnterTwiceRecordsOnce)
@@ -182,7 +189,7 @@ TEST_F(TaskMaterialsTest, WithOneWarehouseThereIsNoChoiceAndNoneIsSent)
     serve(json);
     TaskMaterialsSection *section = openMaterials();
     pickPill(section, QStringLiteral("Vinyl"));
-    EXPECT_FALSE(section->composer()->warehouseDropdown());
+    EXPECT_FALSE(takenFromDropdown(section->composer()));
     section->composer()->quantityField()->setText(QStringLiteral("4"));
     QTest::keyClick(section->composer()->quantityField(), Qt::Key_Return);
     ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo("POST", QStringLiteral("/tasks/7/materials")).size() == 1 && !section->isRecording(); }, 5000));

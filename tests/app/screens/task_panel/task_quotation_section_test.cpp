@@ -292,9 +292,9 @@ TEST_F(TaskQuotationTest, SaveSendsTheSixKeysAndTheSummaryFollows)
     click(section, QStringLiteral("editQuote"));
     section->paramField(QStringLiteral("note"))->setText(QStringLiteral(" front "));
     section->areaSwitch()->click();
-    section->areaField()->setText(QStringLiteral("2.5"));
+    section->findChild<QLineEdit *>(QStringLiteral("quoteArea"))->setText(QStringLiteral("2.5"));
     section->reprintSwitch()->click();
-    section->headingField()->setText(QStringLiteral("  Zone B "));
+    section->findChild<QLineEdit *>(QStringLiteral("quoteHeading"))->setText(QStringLiteral("  Zone B "));
     click(section, QStringLiteral("saveQuote"));
     ASSERT_TRUE(oz::test::waitUntil([section] { return !section->isEditing(); }, 5000));
     EXPECT_TRUE(runUntilIdle());
@@ -358,7 +358,7 @@ TEST_F(TaskQuotationTest, RealtimeChangesOfThisTaskMoveThePiecesButNotTheDrafts)
     TaskQuotationSection *section = openQuotation(quotedTaskJson());
     click(section, QStringLiteral("editQuote"));
     settle(section);
-    section->headingField()->setText(QStringLiteral("Draft heading"));
+    section->findChild<QLineEdit *>(QStringLiteral("quoteHeading"))->setText(QStringLiteral("Draft heading"));
     const auto changeOf = [](int id, const tk::Json &task) {
         return TaskChangeEvent::fromJson(tk::Json{{"type", "updated"}, {"taskId", id}, {"timestamp", "2026-03-07T10:00:00Z"}, {"task", task}});
     };
@@ -370,7 +370,7 @@ TEST_F(TaskQuotationTest, RealtimeChangesOfThisTaskMoveThePiecesButNotTheDrafts)
     ASSERT_TRUE(oz::test::waitUntil([&] { return previewBodies().back()["request"]["quantity"] == 5; }, 5000));
     ASSERT_TRUE(oz::test::waitUntil([section] { return section->runsInFlight() == 0; }, 5000));
     EXPECT_TRUE(section->isEditing());
-    EXPECT_EQ(section->headingField()->text(), QStringLiteral("Draft heading"));
+    EXPECT_EQ(section->findChild<QLineEdit *>(QStringLiteral("quoteHeading"))->text(), QStringLiteral("Draft heading"));
     EXPECT_EQ(section->task().quoteGroup, QStringLiteral("Server heading"));
 }
 
@@ -390,7 +390,7 @@ TEST_F(TaskQuotationTest, KnownHeadingsOfTheProject)
     EXPECT_EQ(pills, (QStringList{"Zone A", "apex", "zone b"}));
     EXPECT_EQ(quoteSelectedPills(section, QStringLiteral("knownHeadingPill")), std::vector<QString>{"apex"});
     click(section, QStringLiteral("knownHeadingPill"), QStringLiteral("Zone A"));
-    EXPECT_EQ(section->headingField()->text(), QStringLiteral("Zone A"));
+    EXPECT_EQ(section->findChild<QLineEdit *>(QStringLiteral("quoteHeading"))->text(), QStringLiteral("Zone A"));
     EXPECT_EQ(quoteSelectedPills(section, QStringLiteral("knownHeadingPill")), std::vector<QString>{"Zone A"});
 }
 

@@ -23,6 +23,12 @@ namespace oz::test {
 
 using S = TaskStatus;
 
+// The list of a lane's cards.
+inline QListView *laneCards(const KanbanLane &lane)
+{
+    return lane.findChild<QListView *>(QStringLiteral("laneCards"));
+}
+
 // The lanes on show in the board's row, from left to right.
 inline std::vector<KanbanLane *> shownLanes(const BoardView *board)
 {
@@ -110,7 +116,7 @@ inline std::vector<ProjectRow> longNamedProjects()
 inline std::vector<tk::PaintedTextProbe::Drawn> paintedTexts(KanbanLane &lane)
 {
     std::vector<tk::PaintedTextProbe::Drawn> drawn;
-    const QWidget *surface = lane.view()->viewport();
+    const QWidget *surface = laneCards(lane)->viewport();
     tk::PaintedTextProbe::listen([&drawn, surface](const tk::PaintedTextProbe::Drawn &text) {
         if (text.surface == surface)
             drawn.push_back(text);
@@ -125,7 +131,7 @@ inline std::vector<tk::PaintedTextProbe::Drawn> paintedTexts(KanbanLane &lane)
 // checked.
 inline int expectCardsHoldTheirNames(KanbanLane &lane)
 {
-    QListView *view = lane.view();
+    QListView *view = laneCards(lane);
     const int painted = view->viewport()->width() - 2 * KanbanLane::kBodyInset;
     EXPECT_EQ(lane.cardWidth(), painted) << "cards are measured at the width they are painted at";
     const std::vector<tk::PaintedTextProbe::Drawn> drawn = paintedTexts(lane);
@@ -180,7 +186,7 @@ protected:
             EXPECT_TRUE(oz::test::waitUntil([&] { return !fixture.container.read(taskCacheProvider(filter)).isLoadingCounts; }, 3000));
         }
         EXPECT_EQ(view->shownBody(), TaskListView::Body::board);
-        auto *board = static_cast<BoardView *>(view->body(TaskListView::Body::board));
+        auto *board = view->findChild<BoardView *>();
         EXPECT_TRUE(oz::test::waitUntil([this] { return fixture.container.notifier(boardPrefsProvider).hasRead(); }, 2000));
         EXPECT_TRUE(runUntilIdle());
         return board;

@@ -64,7 +64,7 @@ TEST_F(BoardViewTest, AnAdministratorSeesEveryStageInOrderWithRevisionFifth)
     TaskListView::Inputs inputs = view->inputs();
     inputs.onTaskSelected = [&opened](int id, const QString &project) { opened = {id, project}; };
     view->setInputs(inputs);
-    QListView *cards = pending->view();
+    QListView *cards = laneCards(*pending);
     const QRect fourth = cards->visualRect(cards->model()->index(3, 0));
     QTest::mouseClick(cards->viewport(), Qt::LeftButton, {}, fourth.center());
     ASSERT_TRUE(opened);
@@ -226,7 +226,7 @@ TEST_F(BoardViewTest, ALongLaneMeasuresTheCardsInViewOnly)
     ASSERT_TRUE(runUntilIdle());
     EXPECT_LT(pending->measuredCards(), 60);
 
-    QListView *lane = pending->view();
+    QListView *lane = laneCards(*pending);
     lane->verticalScrollBar()->setValue(lane->verticalScrollBar()->maximum());
     ASSERT_TRUE(runUntilIdle());
     lane->verticalScrollBar()->setValue(lane->verticalScrollBar()->maximum());
@@ -283,7 +283,7 @@ TEST_F(BoardViewTest, ARepaintLaysNoNameOutAgainAndARenamedCardTakesItsNewName)
     ASSERT_TRUE(runUntilIdle());
     const int laidOut = pending->namesLaidOut();
     EXPECT_GT(laidOut, 0);
-    QListView *lane = pending->view();
+    QListView *lane = laneCards(*pending);
     lane->viewport()->repaint();
     board->window()->repaint();
     EXPECT_EQ(pending->namesLaidOut(), laidOut) << "a repaint lays no name out";
@@ -319,7 +319,7 @@ TEST_F(BoardViewTest, AScrollingLaneMeasuresItsCardsOnceAtTheWidthTheyArePainted
     KanbanLane *pending = board->lane(S::pending);
     ASSERT_TRUE(oz::test::waitUntil([&] { return pending->taskAt(kCards - 1) != nullptr; }, 3000));
     ASSERT_TRUE(runUntilIdle());
-    QScrollBar *scrollBar = pending->view()->verticalScrollBar();
+    QScrollBar *scrollBar = laneCards(*pending)->verticalScrollBar();
     ASSERT_TRUE(scrollBar->isVisible());
     EXPECT_GT(scrollBar->maximum(), 0) << "the lane scrolls";
     EXPECT_EQ(pending->namesLaidOut(), pending->measuredCards()) << "no card is measured at two widths";
@@ -349,7 +349,7 @@ TEST_F(BoardViewTest, ALaneScrollsOnlyWhileItsCardsOverflowTheWindowAndTheirWidt
     KanbanLane *pending = board->lane(S::pending);
     ASSERT_TRUE(oz::test::waitUntil([&] { return pending->taskAt(1) != nullptr; }, 3000));
     ASSERT_TRUE(runUntilIdle());
-    QScrollBar *scrollBar = pending->view()->verticalScrollBar();
+    QScrollBar *scrollBar = laneCards(*pending)->verticalScrollBar();
     constexpr int kFullWidth = KanbanLane::kWidth - 2 * KanbanLane::kBodyInset;
     EXPECT_FALSE(scrollBar->isVisible());
     EXPECT_EQ(pending->cardWidth(), kFullWidth);

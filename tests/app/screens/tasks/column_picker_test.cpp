@@ -5,6 +5,7 @@
 #include "screens/tasks/task_project_header.h"
 #include "screens/tasks/task_view_toggle.h"
 #include "tests/app/screens/tasks/task_list_fixture.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "core/theme/theme_tokens.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -17,6 +18,22 @@ namespace {
 class ColumnPickerTest : public TaskListFixture
 {
 protected:
+    // The picker's panel over the window, while there is one.
+    static ColumnPickerPanel *openPanel(const ColumnPickerButton *picker) { return picker->window()->findChild<ColumnPickerPanel *>(); }
+    static ColumnPickerPanel *shownPanel(const ColumnPickerButton *picker)
+    {
+        ColumnPickerPanel *panel = openPanel(picker);
+        return panel && panel->isVisible() ? panel : nullptr;
+    }
+    // The row that switches a column on or off.
+    static QAbstractButton *toggleRow(const ColumnPickerPanel *panel, const QString &columnId)
+    {
+        for (QAbstractButton *row : panel->findChildren<QAbstractButton *>(QStringLiteral("toggleColumnRow")))
+            if (row->property("columnId").toString() == columnId)
+                return row;
+        return nullptr;
+    }
+
     ColumnPickerButton *openPicker(TaskListView *view)
     {
         ColumnPickerButton *picker = view->toolbar()->picker();
@@ -24,7 +41,7 @@ protected:
         if (!picker)
             return nullptr;
         QTest::mouseClick(picker, Qt::LeftButton);
-        EXPECT_TRUE(oz::test::waitUntil([picker] { return picker->panel() && picker->panel()->isVisible(); }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([picker] { return shownPanel(picker) != nullptr; }, 2000));
         EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
         return picker;
     }
@@ -35,7 +52,7 @@ TEST_F(ColumnPickerTest, TheDefaultsShowThreeAndASwitchedColumnChangesThePanelWi
     TaskListView *view = open();
     ColumnPickerButton *picker = openPicker(view);
     ASSERT_TRUE(picker);
-    ColumnPickerPanel *panel = picker->panel();
+    ColumnPickerPanel *panel = shownPanel(picker);
     EXPECT_EQ(picker->badgeCount(), 3);
     EXPECT_FALSE(picker->customised());
     EXPECT_EQ(picker->badgeFill(), ScreenTheme::current()(colours::kSurfaceMuted));
@@ -43,9 +60,9 @@ TEST_F(ColumnPickerTest, TheDefaultsShowThreeAndASwitchedColumnChangesThePanelWi
     EXPECT_FALSE(panel->resetLink()->isEnabled());
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/picker_open_1280x720_light")).isEmpty());
 
-    panel->toggleRow(QStringLiteral("size"))->click();
+    toggleRow(panel, QStringLiteral("size"))->click();
     ASSERT_TRUE(oz::test::waitUntil([panel] { return panel->optionalCount() == QStringLiteral("3/4 optional"); }, 2000));
-    EXPECT_TRUE(panel->toggleRow(QStringLiteral("size"))->property("on").toBool());
+    EXPECT_TRUE(toggleRow(panel, QStringLiteral("size"))->property("on").toBool());
     EXPECT_TRUE(panel->resetLink()->isEnabled());
     EXPECT_EQ(picker->badgeCount(), 4);
     EXPECT_EQ(picker->badgeFill(), ScreenTheme::current()(colours::kPrimary)) << "a blue badge";
@@ -61,7 +78,7 @@ TEST_F(ColumnPickerTest, TheDefaultsShowThreeAndASwitchedColumnChangesThePanelWi
     EXPECT_TRUE(oz::test::waitUntil([panel] { return !panel->resetLink()->isEnabled(); }, 2000));
 
     panel->closeButton()->click();
-    EXPECT_TRUE(oz::test::waitUntil([picker] { return !picker->isOpen() && !picker->panel(); }, 2000)) << "closed once it has faded out";
+    EXPECT_TRUE(oz::test::waitUntil([picker] { return !picker->isOpen() && !openPanel(picker); }, 2000)) << "closed once it has faded out";
 }
 
 TEST_F(ColumnPickerTest, StoredSetsCountAsTheyAreStored)
@@ -88,7 +105,7 @@ TEST_F(ColumnPickerTest, CompactShowsTheCoreColumnsChipAndTakesAnOpenPanelAway)
     TaskListView *view = open();
     ColumnPickerButton *picker = openPicker(view);
     ASSERT_TRUE(picker);
-    QPointer<ColumnPickerPanel> panel = picker->panel();
+    QPointer<ColumnPickerPanel> panel = shownPanel(picker);
     view->setInputs({.projects = projects(), .compact = true});
     EXPECT_TRUE(view->toolbar()->showsCoreColumnsChip());
     EXPECT_EQ(view->toolbar()->picker(), nullptr);
@@ -101,7 +118,7 @@ TEST_F(ColumnPickerTest, APressOutsideClosesThePanelAndStillReachesItsTarget)
     TaskListView *view = open();
     ColumnPickerButton *picker = openPicker(view);
     ASSERT_TRUE(picker);
-    QAbstractButton *board = view->header()->toggle()->tab(TaskViewMode::board);
+    QAbstractButton *board = withText<QAbstractButton>(view->header()->toggle(), QStringLiteral("Board"));
     QTest::mouseClick(board, Qt::LeftButton);
     EXPECT_TRUE(oz::test::waitUntil([this] { return stored("ozmira.task_list.view_mode") == "board"; }, 2000)) << "the tab under the press";
     EXPECT_TRUE(oz::test::waitUntil([picker] { return !picker->isOpen(); }, 2000));

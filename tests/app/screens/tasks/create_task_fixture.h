@@ -17,6 +17,7 @@
 #include "screens/tasks/create_task/form_picker.h"
 #include "screens/tasks/create_task/name_field.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -128,8 +129,8 @@ protected:
 
     void typeName(const QString &text) const
     {
-        page->nameInput()->setFocus();
-        typeText(page->nameInput(), text);
+        nameInput()->setFocus();
+        typeText(nameInput(), text);
     }
 
     // Chooses a menu entry of a desktop picker as a user does: a click on the box, then on the row.
@@ -172,12 +173,17 @@ protected:
     [[nodiscard]] bool openQuoting()
     {
         open(QStringLiteral("p1"));
-        return waitForCatalog() && oz::test::waitUntil([this] { return page->showsQuoteFields(); });
+        return waitForCatalog() && oz::test::waitUntil([this] { return showsQuoteFields(); });
     }
 
     // Made first, gone last: the toasts' timers run on it.
     tk::FakeClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 30))};
     ScreenFlowFixture fixture{{taskEventFeedProvider.overrideWithValue(std::make_shared<TaskEventFeed>())}};
+    // The task's name as the form shows it.
+    [[nodiscard]] NameInput *nameInput() const { return page->findChild<NameInput *>(); }
+    // Whether the quote's fields show among the form's sections.
+    [[nodiscard]] bool showsQuoteFields() const { return isShown(page, "quoteFields"); }
+
     DesignCreateTaskScreen *page = nullptr;
     int dones = 0;
     std::vector<ToastData> toasts;

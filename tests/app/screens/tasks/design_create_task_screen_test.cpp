@@ -31,29 +31,29 @@ TEST_F(CreateTaskTest, AnIncompleteSubmitShowsItsErrorsWhichFollowTheTyping)
 {
     open();
     ASSERT_FALSE(page->isPhone());
-    ASSERT_TRUE(oz::test::waitUntil([this] { return page->nameInput()->hasFocus(); })) << "the panel's name takes the focus";
-    EXPECT_TRUE(errorBeside(page->nameInput()).isEmpty());
+    ASSERT_TRUE(oz::test::waitUntil([this] { return nameInput()->hasFocus(); })) << "the panel's name takes the focus";
+    EXPECT_TRUE(errorBeside(nameInput()).isEmpty());
     EXPECT_TRUE(errorBeside(page->projectPicker()).isEmpty());
 
     page->priorityPicker()->box()->setFocus();
     QTest::mouseClick(page->createButton(), Qt::LeftButton);
-    EXPECT_EQ(errorBeside(page->nameInput()), "Give the task a name");
+    EXPECT_EQ(errorBeside(nameInput()), "Give the task a name");
     EXPECT_EQ(errorBeside(page->projectPicker()), "Choose a project");
-    EXPECT_TRUE(page->nameInput()->hasFocus()) << "a missing name takes the focus";
+    EXPECT_TRUE(nameInput()->hasFocus()) << "a missing name takes the focus";
     EXPECT_TRUE(page->projectPicker()->box()->inError());
 
-    QTest::keyClicks(page->nameInput(), "   ");
-    EXPECT_EQ(errorBeside(page->nameInput()), "Give the task a name") << "blanks are no name";
-    QTest::keyClicks(page->nameInput(), "Banner");
-    EXPECT_TRUE(errorBeside(page->nameInput()).isEmpty()) << "the error follows the typing";
-    page->nameInput()->clear();
-    EXPECT_EQ(errorBeside(page->nameInput()), "Give the task a name");
+    QTest::keyClicks(nameInput(), "   ");
+    EXPECT_EQ(errorBeside(nameInput()), "Give the task a name") << "blanks are no name";
+    QTest::keyClicks(nameInput(), "Banner");
+    EXPECT_TRUE(errorBeside(nameInput()).isEmpty()) << "the error follows the typing";
+    nameInput()->clear();
+    EXPECT_EQ(errorBeside(nameInput()), "Give the task a name");
 
     // A name alone: only the project's error, and the focus stays where it was.
-    QTest::keyClicks(page->nameInput(), "Banner");
+    QTest::keyClicks(nameInput(), "Banner");
     page->priorityPicker()->box()->setFocus();
     QTest::keyClick(page->priorityPicker()->box(), Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_TRUE(errorBeside(page->nameInput()).isEmpty());
+    EXPECT_TRUE(errorBeside(nameInput()).isEmpty());
     EXPECT_EQ(errorBeside(page->projectPicker()), "Choose a project");
     EXPECT_TRUE(page->priorityPicker()->box()->hasFocus());
     ASSERT_TRUE(chooseInMenu(page->projectPicker(), "Fleet wraps"));
@@ -68,13 +68,13 @@ TEST_F(CreateTaskTest, TheNameTakesNoLineBreakAndGrowsToThreeLines)
 {
     open();
     typeName("Shop");
-    QTest::keyClick(page->nameInput(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(nameInput(), Qt::Key_Return, Qt::ShiftModifier);
     QApplication::clipboard()->setText(QStringLiteral(" front\nbanner"));
-    page->nameInput()->paste();
-    EXPECT_EQ(page->nameInput()->toPlainText(), "Shop frontbanner");
-    EXPECT_EQ(page->nameInput()->shownLines(), 1);
-    QTest::keyClicks(page->nameInput(), QString(" a very long name that wraps").repeated(12));
-    EXPECT_EQ(page->nameInput()->shownLines(), 3) << "three lines at most";
+    nameInput()->paste();
+    EXPECT_EQ(nameInput()->toPlainText(), "Shop frontbanner");
+    EXPECT_EQ(nameInput()->shownLines(), 1);
+    QTest::keyClicks(nameInput(), QString(" a very long name that wraps").repeated(12));
+    EXPECT_EQ(nameInput()->shownLines(), 3) << "three lines at most";
 }
 
 TEST_F(CreateTaskTest, ThePhoneSubmitIsOfferedFirstThenOnlyOnceTheFormIsComplete)
@@ -89,9 +89,9 @@ TEST_F(CreateTaskTest, ThePhoneSubmitIsOfferedFirstThenOnlyOnceTheFormIsComplete
         EXPECT_EQ(bar->look(), look);
         EXPECT_EQ(bar->submitButton()->text(), look == PhoneLook::apple ? "Add" : "Create");
         EXPECT_TRUE(bar->submitButton()->isEnabled()) << "offered on an empty form";
-        EXPECT_FALSE(page->nameInput()->hasFocus()) << "the phone page does not take the focus";
+        EXPECT_FALSE(nameInput()->hasFocus()) << "the phone page does not take the focus";
         QTest::mouseClick(bar->submitButton(), Qt::LeftButton);
-        EXPECT_EQ(errorBeside(page->nameInput()), "Give the task a name");
+        EXPECT_EQ(errorBeside(nameInput()), "Give the task a name");
         EXPECT_FALSE(bar->submitButton()->isEnabled());
         typeName("Banner");
         EXPECT_FALSE(bar->submitButton()->isEnabled()) << "still no project";
@@ -136,14 +136,14 @@ TEST_F(CreateTaskTest, AValidSubmitSendsTheTaskOnceAndReportsIt)
     fillSpec(specs->cards()[2], "Back", "", "", "");
     Haptics::clearRecord();
 
-    QTest::keyClick(page->nameInput(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(nameInput(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(page->isSaving());
     EXPECT_EQ(page->createButton()->text(), "Creating…");
     EXPECT_EQ(Haptics::recorded(), std::vector<HapticKind>{HapticKind::mediumImpact});
     // While it saves, the keys and the buttons do nothing.
-    QTest::keyClick(page->nameInput(), Qt::Key_Return, Qt::ControlModifier);
-    QTest::keyClick(page->nameInput(), Qt::Key_Return, Qt::MetaModifier);
-    QTest::keyClick(page->nameInput(), Qt::Key_Escape);
+    QTest::keyClick(nameInput(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(nameInput(), Qt::Key_Return, Qt::MetaModifier);
+    QTest::keyClick(nameInput(), Qt::Key_Escape);
     QTest::mouseClick(page->panelCancelButton(), Qt::LeftButton);
     QTest::mouseClick(page->createButton(), Qt::LeftButton);
     EXPECT_EQ(dones, 0);
@@ -197,7 +197,7 @@ TEST_F(CreateTaskTest, AFailedRequestKeepsEveryFieldAndCanBeSentAgain)
     EXPECT_EQ(toasts.back().message, "Failed to create task");
     EXPECT_EQ(toasts.back().subtitle, "Please try again");
     EXPECT_EQ(dones, 0);
-    EXPECT_EQ(page->nameInput()->toPlainText(), "Window vinyl");
+    EXPECT_EQ(nameInput()->toPlainText(), "Window vinyl");
     EXPECT_EQ(page->specs()->cards()[0]->heightInput()->text(), "80.5");
     EXPECT_EQ(page->projectPicker()->box()->text(), "Shop front");
     EXPECT_EQ(page->createButton()->text(), "Create task");
@@ -212,7 +212,7 @@ TEST_F(CreateTaskTest, AFailedRequestKeepsEveryFieldAndCanBeSentAgain)
 TEST_F(CreateTaskTest, EscapeAndTheCloseButtonCancel)
 {
     open();
-    QTest::keyClick(page->nameInput(), Qt::Key_Escape);
+    QTest::keyClick(nameInput(), Qt::Key_Escape);
     EXPECT_EQ(dones, 1);
     QTest::mouseClick(page->panelCancelButton(), Qt::LeftButton);
     EXPECT_EQ(dones, 2);
@@ -323,7 +323,7 @@ TEST_F(CreateTaskTest, SevenHundredPointsIsThePhonePageAndOneMoreThePanel)
     EXPECT_FALSE(page->isPhone());
     EXPECT_FALSE(page->phoneBar());
     EXPECT_TRUE(page->createButton()->isVisibleTo(page));
-    EXPECT_EQ(page->nameInput()->toPlainText(), "Kept") << "one state for both layouts";
+    EXPECT_EQ(nameInput()->toPlainText(), "Kept") << "one state for both layouts";
     QTest::mouseClick(page->projectPicker()->box(), Qt::LeftButton);
     EXPECT_TRUE(page->projectPicker()->menu()) << "the panel's picker opens its menu";
     QTest::mouseClick(page->projectPicker()->box(), Qt::LeftButton);
@@ -361,7 +361,7 @@ TEST_F(CreateTaskTest, TheQuoteSectionIsForThoseWhoPriceQuotesOnceTheCatalogHasP
     signIn(QStringLiteral("Manager"));
     open(QStringLiteral("p1"));
     ASSERT_TRUE(waitForCatalog());
-    ASSERT_TRUE(oz::test::waitUntil([this] { return page->showsQuoteFields(); })) << "a manager in any case";
+    ASSERT_TRUE(oz::test::waitUntil([this] { return showsQuoteFields(); })) << "a manager in any case";
     QTest::mouseClick(page->quoteFields()->picker()->box(), Qt::LeftButton);
     FormMenu *menu = page->quoteFields()->picker()->menu();
     ASSERT_TRUE(menu);
@@ -384,7 +384,7 @@ TEST_F(CreateTaskTest, NoSectionWhileTheCatalogLoadsOrHasNoProduct)
         return std::ranges::any_of(server().requests(), [](const RecordedRequest &r) { return r.path.endsWith("catalog.products"); });
     }));
     ASSERT_TRUE(page->quoteFields());
-    EXPECT_FALSE(page->showsQuoteFields()) << "loading";
+    EXPECT_FALSE(showsQuoteFields()) << "loading";
 }
 
 TEST_F(CreateTaskTest, AnEmptyCatalogShowsNoSection)
@@ -393,7 +393,7 @@ TEST_F(CreateTaskTest, AnEmptyCatalogShowsNoSection)
     open(QStringLiteral("p1"));
     ASSERT_TRUE(waitForCatalog());
     QCoreApplication::processEvents();
-    EXPECT_FALSE(page->showsQuoteFields());
+    EXPECT_FALSE(showsQuoteFields());
 }
 
 TEST_F(CreateTaskTest, RequiredParametersBlockTheSubmitWithTheirLabels)
@@ -454,7 +454,7 @@ TEST_F(CreateTaskTest, BlankParametersSendNoMapAndTheHeadingGoesWithoutAProduct)
     fixture.navigator->pop();
 
     open(QStringLiteral("p1"));
-    ASSERT_TRUE(oz::test::waitUntil([this] { return page->showsQuoteFields(); }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return showsQuoteFields(); }));
     typeName("Zone sign");
     QTest::keyClicks(page->quoteFields()->headingInput(), "Zone 1");
     page->submit();

@@ -31,7 +31,7 @@ protected:
     {
         typeName(QString::fromUtf8("Banner 3×6m – Grand Opening"));
         ASSERT_TRUE(waitForCatalog());
-        ASSERT_TRUE(oz::test::waitUntil([this] { return page->showsQuoteFields(); }));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return showsQuoteFields(); }));
         for (int i = 0; i < 2; ++i)
             QTest::mouseClick(page->specs()->addButton(), Qt::LeftButton);
         typeText(page->specs()->cards()[0]->refInput(), QString::fromUtf8("Front banner – matte"));

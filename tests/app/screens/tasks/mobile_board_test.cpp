@@ -7,6 +7,7 @@
 #include "screens/tasks/board_stage_pill.h"
 #include "screens/tasks/stages_button.h"
 #include "tests/app/screens/tasks/board_fixture.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "tests/support/wait_for.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ protected:
     {
         StagePager *pager = board->mobileBoard()->pager();
         auto *lane = static_cast<KanbanLane *>(pager->pageAt(pager->page()));
-        QWidget *surface = lane->view()->isVisible() ? lane->view()->viewport() : static_cast<QWidget *>(lane);
+        QWidget *surface = laneCards(*lane)->isVisible() ? laneCards(*lane)->viewport() : static_cast<QWidget *>(lane);
         const QPoint from(surface->width() * 3 / 4, surface->height() / 3);
         // The page follows the pointer, so the pointer's screen position is taken from where
         // the page was when pressed, as a real pointer's would be.
@@ -85,7 +86,7 @@ TEST_F(MobileBoardTest, WhileLoadingItShowsTheFirstPageThenTheFirstCountsMoveItO
     ASSERT_TRUE(mobile);
     EXPECT_EQ(mobile->currentPage(), 0);
     EXPECT_FALSE(mobile->paging().settled);
-    const std::vector<BoardStagePill *> pills = mobile->pills();
+    const std::vector<BoardStagePill *> pills = inLayoutOrder<BoardStagePill>(mobile);
     ASSERT_EQ(pills.size(), 18u);
     for (const BoardStagePill *pill : pills)
         EXPECT_EQ(pill->countText(), QStringLiteral("–"));
@@ -104,10 +105,10 @@ TEST_F(MobileBoardTest, WhileLoadingItShowsTheFirstPageThenTheFirstCountsMoveItO
     EXPECT_EQ(mobile->pageRows(), 1) << "the same stages keep their row";
     EXPECT_TRUE(Haptics::recorded().empty()) << "nobody landed on it";
     EXPECT_FALSE(board->mobileStage()) << "a move of the board's own is not told";
-    BoardStagePill *printing = mobile->pills()[std::size_t(pageOf(S::printing))];
+    BoardStagePill *printing = inLayoutOrder<BoardStagePill>(mobile)[std::size_t(pageOf(S::printing))];
     EXPECT_EQ(printing->accessibleName(), "Printing, 3 tasks");
     EXPECT_TRUE(printing->isChecked());
-    EXPECT_EQ(mobile->pills()[1]->accessibleName(), "Designing, 0 tasks");
+    EXPECT_EQ(inLayoutOrder<BoardStagePill>(mobile)[1]->accessibleName(), "Designing, 0 tasks");
     auto *lane = static_cast<KanbanLane *>(mobile->page(S::printing));
     ASSERT_TRUE(lane);
     EXPECT_TRUE(lane->inputs().fill);
@@ -153,7 +154,7 @@ TEST_F(MobileBoardTest, ASwipeClicksCentresThePillTellsTheBoardAndTheStageComesB
     EXPECT_EQ(mobile->currentPage(), 9);
     EXPECT_EQ(Haptics::recorded(), std::vector<HapticKind>{HapticKind::selectionClick});
     EXPECT_EQ(board->mobileStage(), board->visibleStages()[9].status);
-    BoardStagePill *pill = mobile->pills()[9];
+    BoardStagePill *pill = inLayoutOrder<BoardStagePill>(mobile)[9];
     EXPECT_TRUE(pill->isChecked());
     const QScrollArea *strip = mobile->strip();
     const int centre = pill->geometry().center().x() - strip->horizontalScrollBar()->value();
@@ -176,18 +177,18 @@ TEST_F(MobileBoardTest, TappingAPillSlidesToItsPage)
 {
     MobileBoard *mobile = openPhoneBoard();
     Haptics::clearRecord();
-    mobile->pills()[3]->click();
+    inLayoutOrder<BoardStagePill>(mobile)[3]->click();
     EXPECT_TRUE(mobile->pager()->isMoving()) << "over 300 ms";
     ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
     EXPECT_EQ(mobile->currentPage(), 3);
     EXPECT_EQ(Haptics::recorded(), std::vector<HapticKind>{HapticKind::selectionClick});
-    EXPECT_TRUE(mobile->pills()[3]->isChecked());
+    EXPECT_TRUE(inLayoutOrder<BoardStagePill>(mobile)[3]->isChecked());
 }
 
 TEST_F(MobileBoardTest, HidingTheShownStageKeepsItsPositionInAFreshRowAndHidingAllShowsTheEmptyState)
 {
     MobileBoard *mobile = openPhoneBoard();
-    mobile->pills()[2]->click();
+    inLayoutOrder<BoardStagePill>(mobile)[2]->click();
     ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
     ASSERT_EQ(shownStage(), S::waitingApproval);
     QPointer<QWidget> oldPage = mobile->page(S::waitingApproval);
@@ -198,7 +199,7 @@ TEST_F(MobileBoardTest, HidingTheShownStageKeepsItsPositionInAFreshRowAndHidingA
     EXPECT_EQ(shownStage(), S::clientApproved);
     EXPECT_EQ(mobile->pageRows(), 2) << "a fresh page row";
     EXPECT_EQ(mobile->pager()->page(), 2);
-    EXPECT_EQ(mobile->pills().size(), 17u);
+    EXPECT_EQ(inLayoutOrder<BoardStagePill>(mobile).size(), 17u);
     EXPECT_TRUE(mobile->stagesButton()->filtersActive());
     EXPECT_EQ(mobile->stagesButton()->accessibleName(), "Stages, some hidden");
     EXPECT_TRUE(oz::test::waitUntil([&oldPage] { return oldPage.isNull(); }, 2000)) << "the old row goes after the frame";
@@ -215,7 +216,7 @@ TEST_F(MobileBoardTest, HidingTheShownStageKeepsItsPositionInAFreshRowAndHidingA
     ASSERT_TRUE(runUntilIdle());
     ASSERT_TRUE(board->visibleStages().empty());
     EXPECT_EQ(mobile->currentPage(), 0);
-    EXPECT_TRUE(mobile->pills().empty()) << "an empty strip";
+    EXPECT_TRUE(inLayoutOrder<BoardStagePill>(mobile).empty()) << "an empty strip";
     EXPECT_TRUE(mobile->isAncestorOf(board->emptyPanel()));
     EXPECT_TRUE(board->emptyPanel()->isVisible());
     EXPECT_TRUE(mobile->stagesButton()->filtersActive()) << "the dot";
@@ -236,7 +237,7 @@ TEST_F(MobileBoardTest, WithOnlyStagesWithTasksTheShownStageLosingItsLastTaskSho
     fixture.transport.host.preferences()["board_view_hide_empty"] = true;
     MobileBoard *mobile = openPhoneBoard();
     ASSERT_EQ(statusesOf(board->visibleStages()), (std::vector<TaskStatus>{S::pending, S::designing, S::printing}));
-    mobile->pills()[1]->click();
+    inLayoutOrder<BoardStagePill>(mobile)[1]->click();
     ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
     ASSERT_EQ(shownStage(), S::designing);
     const int rows = mobile->pageRows();
@@ -260,7 +261,7 @@ TEST_F(MobileBoardTest, APageOfCardsThatScrollsMeasuresThemAtThePaintedWidthAgai
     auto *lane = static_cast<KanbanLane *>(board->mobileBoard()->page(S::pending));
     ASSERT_TRUE(oz::test::waitUntil([&] { return lane->taskAt(13) != nullptr; }, 3000));
     ASSERT_TRUE(runUntilIdle());
-    EXPECT_GT(lane->view()->verticalScrollBar()->maximum(), 0) << "the page scrolls";
+    EXPECT_GT(laneCards(*lane)->verticalScrollBar()->maximum(), 0) << "the page scrolls";
     EXPECT_EQ(lane->namesLaidOut(), lane->measuredCards());
     EXPECT_GE(expectCardsHoldTheirNames(*lane), 3);
     snapPhone(QStringLiteral("long_names"));
@@ -276,7 +277,7 @@ TEST_F(MobileBoardTest, APageOfCardsThatScrollsMeasuresThemAtThePaintedWidthAgai
     const int atNewWidth = lane->namesLaidOut();
     resize(600, 700);
     ASSERT_TRUE(runUntilIdle());
-    lane->view()->viewport()->repaint();
+    laneCards(*lane)->viewport()->repaint();
     EXPECT_EQ(lane->namesLaidOut(), atNewWidth) << "a lower window keeps the cards' width";
 }
 

@@ -29,7 +29,7 @@ protected:
         view = open(std::move(inputs), 390, 844);
         if (!oz::test::waitUntil([this] { return view->shownBody() == Body::phoneList; }, 3000))
             return nullptr;
-        return static_cast<MobileTaskList *>(view->body(Body::phoneList));
+        return view->findChild<MobileTaskList *>();
     }
     // The headers as "Title count" and the positions as the task's name or "…" while not loaded.
     static QStringList rowsOf(const MobileTaskList &list)
@@ -246,7 +246,7 @@ TEST_F(MobileTaskListTest, TasksCreatedAtALaneHeadLeaveNoBandBetweenCards)
     create(10, "Shop front fascia, brushed aluminium with push-through acrylic letters and halo lighting on both elevations");
     resize(390, 844);
     ASSERT_TRUE(oz::test::waitUntil([this] { return view->shownBody() == Body::phoneList; }, 10000));
-    auto *list = static_cast<MobileTaskList *>(view->body(Body::phoneList));
+    auto *list = view->findChild<MobileTaskList *>();
     ASSERT_TRUE(oz::test::waitUntil([&] { return allLoaded(*list); }, 10000)) << rowsOf(*list).join(", ").toStdString();
     ASSERT_TRUE(runUntilIdle());
     expectTight(*list);

@@ -18,6 +18,7 @@
 #include "screens/tasks/task_table_model.h"
 #include "screens/tasks/task_view_toggle.h"
 #include "tests/app/screens/tasks/task_list_fixture.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 
@@ -44,7 +45,7 @@ TaskTable *shownTable(TaskListView *view, int loadedRow = 0)
 {
     if (!oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000))
         return nullptr;
-    auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
+    auto *table = view->findChild<TaskTable *>();
     TaskTableModel *model = table->model();
     if (loadedRow > 0 && !oz::test::waitUntil([model, loadedRow] { return model->rowAt(loadedRow) && model->taskAt(*model->rowAt(loadedRow)); }, 3000))
         return nullptr;
@@ -107,10 +108,10 @@ TEST_F(TaskListViewTest, ThePhoneBarStoresWhatIsPickedAndTheShownTabWritesNothin
 
     resize(1280, 720);
     store("ozmira.task_list.view_mode", "untouched");
-    view->header()->toggle()->tab(TaskViewMode::list)->click();
+    withText<QAbstractButton>(view->header()->toggle(), QStringLiteral("List"))->click();
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(stored("ozmira.task_list.view_mode"), "untouched") << "the shown tab again writes nothing";
-    view->header()->toggle()->tab(TaskViewMode::board)->click();
+    withText<QAbstractButton>(view->header()->toggle(), QStringLiteral("Board"))->click();
     EXPECT_TRUE(oz::test::waitUntil([this] { return stored("ozmira.task_list.view_mode") == "board"; }, 2000));
     EXPECT_TRUE(oz::test::waitUntil([view] { return !view->toolbar()->isVisible(); }, 2000)) << "the board has no toolbar";
 }
@@ -155,7 +156,7 @@ TEST_F(TaskListViewTest, TheTableShowsTheCountedStagesAndTheirLoadedTasks)
 {
     TaskListView *view = open();
     ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000));
-    auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
+    auto *table = view->findChild<TaskTable *>();
     ASSERT_TRUE(table);
     TaskTableModel *model = table->model();
     ASSERT_EQ(model->rowCount(), 21) << "18 headers and 3 positions";
@@ -170,7 +171,7 @@ TEST_F(TaskListViewTest, TheTableShowsTheCountedStagesAndTheirLoadedTasks)
 
     std::vector<std::pair<int, QString>> opened;
     view->setInputs({.projects = projects(), .onTaskSelected = [&opened](int id, const QString &project) { opened.emplace_back(id, project); }});
-    QListView *list = table->view();
+    QListView *list = table->findChild<QListView *>(QStringLiteral("taskTableRows"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(model->index(2, 0)).center());
     EXPECT_EQ(opened, (std::vector<std::pair<int, QString>>{{2, QStringLiteral("p1")}}));
 
@@ -184,11 +185,11 @@ TEST_F(TaskListViewTest, ABillingCellOpensItsMenuAndADraggedGapWidensHeaderAndRo
 {
     TaskListView *view = open();
     ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000));
-    auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
+    auto *table = view->findChild<TaskTable *>();
     ASSERT_TRUE(table);
     TaskTableModel *model = table->model();
     ASSERT_TRUE(oz::test::waitUntil([model] { return bool(model->taskAt(*model->rowAt(1))); }, 3000));
-    QListView *list = table->view();
+    QListView *list = table->findChild<QListView *>(QStringLiteral("taskTableRows"));
 
     // The billing cell of the first task opens its menu there, not the task.
     std::vector<int> opened;
@@ -249,7 +250,7 @@ TEST_F(TaskListViewTest, ALaneOfOneHundredTwentyAsksOnlyForThePagesInViewAndAFai
     laneReply = ScriptedReply::json(500, R"({"message":"lane offline"})");
     TaskListView *view = open();
     ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000));
-    auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
+    auto *table = view->findChild<TaskTable *>();
     ASSERT_TRUE(table);
     TaskTableModel *model = table->model();
     ASSERT_EQ(model->rowCount(), 18 + 120);
@@ -268,7 +269,7 @@ TEST_F(TaskListViewTest, ALaneOfOneHundredTwentyAsksOnlyForThePagesInViewAndAFai
 
     // The end of the lane: positions 100 to 119 ask for their page once; 50 to 99, out of view,
     // ask nothing.
-    QListView *list = table->view();
+    QListView *list = table->findChild<QListView *>(QStringLiteral("taskTableRows"));
     list->scrollTo(model->index(120), QAbstractItemView::PositionAtBottom);
     EXPECT_TRUE(runUntilIdle());
     EXPECT_TRUE(oz::test::waitUntil([this, failed] { return requestsTo(kTaskLanePath) > failed; }, 3000)) << "the last page asks";
@@ -292,7 +293,7 @@ TEST_F(TaskListViewTest, ACompactTableShowsNoResizeHandles)
 {
     TaskListView *view = open({.compact = true});
     ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000));
-    auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
+    auto *table = view->findChild<TaskTable *>();
     ASSERT_TRUE(table);
     EXPECT_TRUE(table->header()->handles().empty());
     EXPECT_TRUE(table->header()->findChildren<TaskResizeHandle *>().empty());
@@ -315,7 +316,7 @@ TEST_F(TaskListViewTest, TheRowLooksAtNineteenTwentyInBothModes)
     laneReply = ScriptedReply::json(200, QByteArray::fromStdString(tk::Json{{"tasks", tasks}}.dump()));
     TaskListView *view = open({.selectedTaskId = 1}, 1920, 1080);
     ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000));
-    auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
+    auto *table = view->findChild<TaskTable *>();
     ASSERT_TRUE(table);
     TaskTableModel *model = table->model();
     ASSERT_TRUE(oz::test::waitUntil([model] { return bool(model->taskAt(*model->rowAt(4))); }, 3000));
@@ -381,7 +382,7 @@ TEST_F(TaskListViewTest, ATaskOfAProjectNotAmongTheProjectsShowsTheDashInItsProj
     // The project column's cell in each task row, as painted.
     const auto [left, width] = columnSpan(view->bodyInputs().columns, QStringLiteral("project"));
     ASSERT_GT(width, 0);
-    QListView *list = table->view();
+    QListView *list = table->findChild<QListView *>(QStringLiteral("taskTableRows"));
     const QImage painted = list->viewport()->grab().toImage();
     const auto projectCell = [&](int row) {
         const QRect rect = list->visualRect(model->index(row));
@@ -400,7 +401,7 @@ TEST_F(TaskListViewTest, TheMessageIndicatorTellsHowManyMessagesAndTheChevronTur
     TaskTable *table = shownTable(view, 2);
     ASSERT_TRUE(table);
     TaskTableModel *model = table->model();
-    QListView *list = table->view();
+    QListView *list = table->findChild<QListView *>(QStringLiteral("taskTableRows"));
 
     // The indicator follows the name "Task 1" in its cell.
     const auto tooltipAt = [&](int row, int x) {

@@ -91,7 +91,7 @@ TEST_F(TaskModalTest, CancelAndTheCloseButtonSendNothing)
         QTest::keyClicks(modal->nameInput(), "Never sent");
         QWidget *pressed = std::string(button) == "cancel"
                                ? modal->shell()->findChild<QWidget *>(QStringLiteral("cancelButton"))
-                               : static_cast<QWidget *>(modal->shell()->findChild<DialogCloseButton *>());
+                               : static_cast<QWidget *>(modal->shell()->findChild<RoleButton *>(QStringLiteral("dialogCloseButton")));
         ASSERT_TRUE(pressed);
         QTest::mouseClick(pressed, Qt::LeftButton);
         ASSERT_TRUE(modalGone());

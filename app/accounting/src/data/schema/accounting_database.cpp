@@ -87,11 +87,6 @@ QCoro::Task<tk::sql::Row> AccountingDatabase::selectSingle(tk::sql::Statement st
     return singleRow(m_connection->select(std::move(statement)));
 }
 
-QCoro::Task<> AccountingDatabase::execute(tk::sql::Statement statement) const
-{
-    return m_connection->execute(std::move(statement));
-}
-
 QCoro::Task<> AccountingDatabase::close() const
 {
     return m_connection->close();

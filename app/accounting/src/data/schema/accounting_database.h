@@ -71,7 +71,6 @@ public:
     [[nodiscard]] QCoro::Task<std::vector<tk::sql::Row>> select(tk::sql::Statement statement) const;
     // The one row of a select; throws SqlError when there is none or more than one.
     [[nodiscard]] QCoro::Task<tk::sql::Row> selectSingle(tk::sql::Statement statement) const;
-    [[nodiscard]] QCoro::Task<> execute(tk::sql::Statement statement) const;
 
     // Closes the connection; every later statement fails.
     [[nodiscard]] QCoro::Task<> close() const;

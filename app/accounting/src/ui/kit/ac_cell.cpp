@@ -165,11 +165,6 @@ int acCellWidth(const AcCell &cell, bool strong)
     return width;
 }
 
-QString acCellShownText(const AcCell &cell, qreal room, bool strong)
-{
-    return acElided(fontOf(cell, strong), cell.content, room);
-}
-
 void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bool numeric, bool strong)
 {
     if (cell.kind == AcCellKind::badge) {

@@ -79,7 +79,5 @@ struct AcCell {
 void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bool numeric, bool strong = false);
 // The room a text or badge cell needs to be painted whole.
 [[nodiscard]] int acCellWidth(const AcCell &cell, bool strong = false);
-// The text paintAcCell draws of a plain text cell in `room`: whole, or cut with an ellipsis.
-[[nodiscard]] QString acCellShownText(const AcCell &cell, qreal room, bool strong = false);
 
 } // namespace oz::accounting

@@ -71,21 +71,6 @@ void AcDateField::setValue(std::optional<QDate> value)
     refreshLook();
 }
 
-std::optional<QString> AcDateField::error() const
-{
-    return m_box->error();
-}
-
-QString AcDateField::shownHint() const
-{
-    return m_box->hint();
-}
-
-CalendarPopup *AcDateField::calendar() const
-{
-    return m_calendar->popup();
-}
-
 void AcDateField::openCalendar()
 {
     QPointer<AcDateField> self(this);

@@ -24,7 +24,6 @@ class QLineEdit;
 
 namespace oz {
 class CalendarAnchor;
-class CalendarPopup;
 } // namespace oz
 
 namespace oz::accounting {
@@ -55,11 +54,8 @@ public:
     [[nodiscard]] std::optional<QDate> value() const { return m_params.value; }
 
     [[nodiscard]] QLineEdit *input() const { return m_input; }
-    [[nodiscard]] std::optional<QString> error() const;
-    [[nodiscard]] QString shownHint() const;
     [[nodiscard]] RoleButton *clearButton() const { return m_clear; }
     [[nodiscard]] RoleButton *calendarButton() const { return m_calendarButton; }
-    [[nodiscard]] CalendarPopup *calendar() const;
 
     void openCalendar();
     // What Enter and leaving the field do.

@@ -151,11 +151,6 @@ AcInputBox *AcRangePicker::inputBox(Field field) const
     return field == Field::from ? m_fromBox : m_toBox;
 }
 
-QString AcRangePicker::footerText() const
-{
-    return m_choice.footer();
-}
-
 QRect AcRangePicker::panelRect() const
 {
     return rect().marginsRemoved(QMargins(kShadowRoom, kShadowRoom, kShadowRoom, kShadowRoom));

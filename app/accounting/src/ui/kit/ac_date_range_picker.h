@@ -51,7 +51,6 @@ public:
     [[nodiscard]] AcMonthGrid *grid() const { return m_grid; }
     [[nodiscard]] RoleButton *applyButton() const { return m_apply; }
     [[nodiscard]] RoleButton *cancelButton() const { return m_cancel; }
-    [[nodiscard]] QString footerText() const;
     // The panel without the room for its shadow, in this widget's coordinates.
     [[nodiscard]] QRect panelRect() const;
 

@@ -1,7 +1,5 @@
 #include "accounting/src/ui/kit/ac_day_format.h"
 
-#include "components/keep_applied.h"
-
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -11,11 +9,6 @@ QEvent::Type acDayFormatEvent()
 {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
-}
-
-void keepDayFormatted(QWidget *widget, std::function<void()> apply)
-{
-    keepApplied(widget, acDayFormatEvent(), std::move(apply));
 }
 
 void redrawDayFormatted(QWidget *root)

@@ -1,20 +1,14 @@
 #pragma once
-// Dates written into a view once follow the book's day format: a view keeps the text it sets
-// through keepDayFormatted, and the shell, when the settings bring another format, redraws
-// everything below it with redrawDayFormatted. Painted views need nothing: they are repainted.
-//
-//   keepDayFormatted(m_due, [this] { m_due->setText(formatDay(m_document.dueDate)); });
+// Dates follow the book's day format: when the settings bring another format, the shell tells
+// every widget below it with redrawDayFormatted; a view that wrote a date into its text writes
+// it again on acDayFormatEvent. Painted views need nothing: they are repainted.
 #include <QEvent>
-
-#include <functional>
 
 class QWidget;
 
 namespace oz::accounting {
 
 [[nodiscard]] QEvent::Type acDayFormatEvent();
-
-void keepDayFormatted(QWidget *widget, std::function<void()> apply);
 
 // Tells `root` and every widget below it that the day format changed, and repaints them.
 void redrawDayFormatted(QWidget *root);

@@ -237,14 +237,6 @@ QWidget *AcPageHeader::phoneBody()
     return body;
 }
 
-QWidget *AcPageHeader::trailEntry(int index) const
-{
-    if (!m_trail)
-        return nullptr;
-    const QList<QWidget *> entries = m_trail->findChildren<QWidget *>(QStringLiteral("acTrailEntry"));
-    return index < entries.size() ? entries[index] : nullptr;
-}
-
 void AcPageHeader::resizeEvent(QResizeEvent *event)
 {
     if (event)

@@ -40,8 +40,6 @@ public:
     // What it shows now.
     [[nodiscard]] QStringList trail() const { return m_trailShown; }
     [[nodiscard]] bool showsBack() const { return m_canGoBack; }
-    // The trail's entry at `index`: the first reacts to a tap while the page can go back.
-    [[nodiscard]] QWidget *trailEntry(int index) const;
     [[nodiscard]] QWidget *actionsBox() const { return m_actionsBox; }
 
 protected:

@@ -98,11 +98,6 @@ void AcPivotTabsBase::setTrailing(RoleButton *trailing)
     placeTrailing();
 }
 
-QWidget *AcPivotTabsBase::tabAt(int index) const
-{
-    return m_tabs.at(std::size_t(index));
-}
-
 QSize AcPivotTabsBase::sizeHint() const
 {
     return {m_row->minimumWidth() + (m_trailing ? m_trailing->sizeHint().width() + kPivotAfter : 0), height()};

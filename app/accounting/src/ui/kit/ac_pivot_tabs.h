@@ -29,7 +29,6 @@ public:
     [[nodiscard]] std::optional<int> selectedIndex() const { return m_selected; }
     // Takes ownership; at the band's right end, over the tab row.
     void setTrailing(RoleButton *trailing);
-    [[nodiscard]] QWidget *tabAt(int index) const;
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;

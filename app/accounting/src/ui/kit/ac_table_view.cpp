@@ -393,11 +393,6 @@ void AcTableView::arrange(bool phone)
     fitHeight();
 }
 
-int AcTableView::frameWidth() const
-{
-    return m_frame->width();
-}
-
 bool AcTableView::scrollsSideways() const
 {
     return m_sideways->horizontalScrollBar()->maximum() > 0;
@@ -480,14 +475,6 @@ QRect AcTableView::headerCell(int column) const
     if (column < 0 || column >= int(spans.size()))
         return {};
     return QRectF(spans[std::size_t(column)].left, 0, spans[std::size_t(column)].width, m_header->height()).toRect();
-}
-
-QString AcTableView::shownFooterText(int column) const
-{
-    const std::vector<QRectF> rooms = footerRooms(m_shape, m_footer->rect());
-    if (column < 0 || column >= int(rooms.size()) || column >= int(m_shape.footer->cells.size()) || !m_shape.footer->cells[std::size_t(column)])
-        return {};
-    return acCellShownText(*m_shape.footer->cells[std::size_t(column)], rooms[std::size_t(column)].width(), true);
 }
 
 QRect AcTableView::rowRect(int shownRow) const

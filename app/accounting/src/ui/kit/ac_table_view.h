@@ -53,8 +53,7 @@ public:
     [[nodiscard]] QString countLine() const;
     [[nodiscard]] bool showsCountLine() const;
     [[nodiscard]] int minimumTableWidth() const { return acTableMinimumWidth(m_shape.columns); }
-    // The width the frame is drawn at, and whether it scrolls sideways for it.
-    [[nodiscard]] int frameWidth() const;
+    // Whether the frame scrolls sideways for the width it is drawn at.
     [[nodiscard]] bool scrollsSideways() const;
 
     // The shown row's background, as the delegate paints it.
@@ -69,8 +68,6 @@ public:
     [[nodiscard]] QRect rowRect(int shownRow) const;
 
     void setFooter(std::optional<AcTableFooter> footer);
-    // The text the footer shows in `column`'s cell at its current width; none for an empty cell.
-    [[nodiscard]] QString shownFooterText(int column) const;
 
     // Rows painted since the last reset: a scroll step paints only the rows coming into view.
     [[nodiscard]] int paintedRows() const { return m_paintedRows; }

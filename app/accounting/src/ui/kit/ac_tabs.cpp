@@ -131,9 +131,4 @@ void AcTabsBase::setSelectedIndex(std::optional<int> index)
         static_cast<Segment *>(m_segments[each])->setSelected(index && *index == int(each));
 }
 
-QWidget *AcTabsBase::segmentAt(int index) const
-{
-    return m_segments.at(std::size_t(index));
-}
-
 } // namespace oz::accounting

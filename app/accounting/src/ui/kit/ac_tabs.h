@@ -30,8 +30,6 @@ public:
 
     void setSelectedIndex(std::optional<int> index);
     [[nodiscard]] std::optional<int> selectedIndex() const { return m_selected; }
-    // The segment at `index`, for a test to tap.
-    [[nodiscard]] QWidget *segmentAt(int index) const;
 
     [[nodiscard]] QSize sizeHint() const override;
 

@@ -109,11 +109,6 @@ bool AcTextField::validate()
     return !message.has_value();
 }
 
-std::optional<QString> AcTextField::error() const
-{
-    return m_box->error();
-}
-
 void AcTextField::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

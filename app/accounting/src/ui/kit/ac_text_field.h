@@ -53,7 +53,6 @@ public:
     void setText(const QString &text);
 
     bool validate() override;
-    [[nodiscard]] std::optional<QString> error() const;
 
     [[nodiscard]] AcInputBox *box() const { return m_box; }
     // The label and help line around the box; null for a bare field.

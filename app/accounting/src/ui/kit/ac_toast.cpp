@@ -31,15 +31,4 @@ void showAcToast(const QWidget *context, const QString &message, bool error)
                                   root->overlay());
 }
 
-const ToastData *shownAcToast()
-{
-    const std::optional<ToastData> &current = ToastManager::instance().current();
-    return current && !current->look.pointerHolds ? &*current : nullptr;
-}
-
-bool isAcErrorToast(const ToastData &toast)
-{
-    return toast.icon == ToastIcon::exclamationCircle;
-}
-
 } // namespace oz::accounting

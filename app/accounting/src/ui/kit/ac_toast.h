@@ -24,8 +24,4 @@ inline constexpr std::chrono::milliseconds kAcToastError{6000};
 // Shows the toast over the window `context` is in; nothing when it is in no page stack.
 void showAcToast(const QWidget *context, const QString &message, bool error = false);
 
-// The accounting toast on show, or nullptr; whether it tells of a failure.
-[[nodiscard]] const ToastData *shownAcToast();
-[[nodiscard]] bool isAcErrorToast(const ToastData &toast);
-
 } // namespace oz::accounting

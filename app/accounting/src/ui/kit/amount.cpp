@@ -18,13 +18,6 @@ Amount::Amount(qint64 minor, Money money, AmountOptions options, QWidget *parent
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void Amount::setMoney(Money money)
-{
-    m_money = std::move(money);
-    updateGeometry();
-    update();
-}
-
 QString Amount::text() const
 {
     return amountText(m_money, m_minor, m_options.withCode);

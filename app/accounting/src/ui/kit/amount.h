@@ -1,10 +1,9 @@
 #pragma once
 // A money figure in the book's currency: grouped, negatives in parentheses, right-aligned on one
 // line and cut with an ellipsis. The page hands it the book's Money (watched from moneyProvider)
-// and sets it again when the currency or its decimals change.
+// and builds it anew when the currency or its decimals change.
 //
 //   auto *total = new Amount(document.totalMinor, money, {.redNegative = true});
-//   total->setMoney(next);                     // the page watched a new currency
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_text.h"
 
@@ -27,8 +26,6 @@ class Amount final : public QWidget
 {
 public:
     Amount(qint64 minor, Money money, AmountOptions options = {}, QWidget *parent = nullptr);
-
-    void setMoney(Money money);
 
     [[nodiscard]] QString text() const;
     // The colour it is drawn in now.

@@ -164,11 +164,6 @@ ContactDialog::ContactDialog(tk::Ref ref, ContactDialogArgs args)
     m_priceList->setVisible(m_kind != ContactKind::supplier);
 }
 
-QWidget *ContactDialog::priceListField() const
-{
-    return m_priceList;
-}
-
 void ContactDialog::setKind(ContactKind kind)
 {
     m_kind = kind;

@@ -63,7 +63,6 @@ public:
     [[nodiscard]] AcTextField *notesField() const { return m_notes; }
     [[nodiscard]] AcDropdown<ContactKind> *kindField() const { return m_kindField; }
     // Hidden while the contact is a supplier.
-    [[nodiscard]] QWidget *priceListField() const;
     [[nodiscard]] AcDropdown<std::optional<QString>> *priceListDropdown() const { return m_priceList; }
     [[nodiscard]] RoleButton *saveButton() const { return m_save; }
     // Null for a new contact.

@@ -194,13 +194,6 @@ QWidget *SaleProductDialog::makeCodeField()
     return new AcField(QStringLiteral("Code"), inside, m_product ? QStringLiteral("Must be unique") : QString());
 }
 
-AcTextLink *SaleProductDialog::codeModeLink() const
-{
-    if (!m_typeLink)
-        return nullptr;
-    return m_autoCode ? m_typeLink : m_autoLink;
-}
-
 void SaleProductDialog::setAutoCode(bool automatic)
 {
     m_autoCode = automatic;

@@ -59,9 +59,6 @@ public:
     [[nodiscard]] MaterialGroupPicker *groupPicker() const { return m_picker; }
     // The groups chosen; empty until the stored product's groups arrived.
     [[nodiscard]] QStringList groups() const { return m_groups.value_or(QStringList()); }
-    // The link shown under the code: "Type manually" or "Number automatically"; none for an
-    // existing product.
-    [[nodiscard]] AcTextLink *codeModeLink() const;
     [[nodiscard]] RoleButton *saveButton() const { return m_save; }
     // Null for a new product.
     [[nodiscard]] RoleButton *deleteButton() const { return m_delete; }

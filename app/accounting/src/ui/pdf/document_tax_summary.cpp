@@ -24,18 +24,7 @@ bool isSelfAssessed(const TaxCode &code, const TaxRegime &regime)
 std::vector<TaxRateTotal> taxSummary(const DocumentBundle &bundle, const TaxRegime &regime, const QHash<QString, TaxCode> &taxCodes)
 {
     const bool sales = !isPurchase(bundle.document.kind);
-    std::vector<TaxRateTotal> totals;
-    for (const DocumentLine &line : bundle.lines) {
-        const TaxCode *code = codeOf(line, taxCodes);
-        if (!code || line.taxMinor == 0 || (isSelfAssessed(*code, regime) && !sales))
-            continue;
-        const auto entry = std::find_if(totals.begin(), totals.end(), [&](const TaxRateTotal &total) { return total.rate == code->rate; });
-        if (entry == totals.end())
-            totals.push_back({.rate = code->rate, .taxMinor = line.taxMinor});
-        else
-            entry->taxMinor += line.taxMinor;
-    }
-    return totals;
+    return taxByRate(bundle.lines, taxCodes, [&](const TaxCode &code) { return sales || !isSelfAssessed(code, regime); });
 }
 
 bool hasReverseCharge(const DocumentBundle &bundle, const QHash<QString, TaxCode> &taxCodes)

@@ -6,26 +6,11 @@
 #include "accounting/src/ui/pdf/print_pdf.h"
 #include "accounting/src/ui/pdf/trade_layout.h"
 
+#include <algorithm>
+
 namespace oz::accounting {
 
 namespace {
-
-// Unlike a document's, nothing on a quote is self-assessed: every known code with tax counts.
-std::vector<TaxRateTotal> quoteTaxSummary(const std::vector<QuoteLine> &lines, const QHash<QString, TaxCode> &codes)
-{
-    std::vector<TaxRateTotal> rates;
-    for (const QuoteLine &line : lines) {
-        const auto code = line.taxCodeId ? codes.constFind(*line.taxCodeId) : codes.cend();
-        if (code == codes.cend() || line.taxMinor == 0)
-            continue;
-        auto rate = std::find_if(rates.begin(), rates.end(), [&](const TaxRateTotal &entry) { return entry.rate == code->rate; });
-        if (rate == rates.end())
-            rates.push_back({.rate = code->rate, .taxMinor = line.taxMinor});
-        else
-            rate->taxMinor += line.taxMinor;
-    }
-    return rates;
-}
 
 class QuoteLayout final : TradeLayout
 {
@@ -53,9 +38,10 @@ public:
                       .facts = facts(),
                       .columns = columns,
                       .lines = std::move(lines),
+                      // Unlike a document's, nothing on a quote is self-assessed: every known code with tax counts.
                       .totals = printTotals(m_money, m_quote.subtotalMinor, m_regime.taxName,
-                                            quoteTaxSummary(m_page.bundle.lines, m_page.taxCodes), m_quote.totalMinor,
-                                            m_page.settings.currencyCode),
+                                            taxByRate(m_page.bundle.lines, m_page.taxCodes, [](const TaxCode &) { return true; }),
+                                            m_quote.totalMinor, m_page.settings.currencyCode),
                       .notes = [this](qreal width) { return notesColumn(width); },
                       .number = m_quote.number,
                       .footer = m_page.settings.invoiceFooter.isEmpty() ? m_page.settings.companyName : m_page.settings.invoiceFooter,

@@ -100,11 +100,6 @@ bool AccountingModule::reviewInOpenModule(const QString &organizationId, const B
     return true;
 }
 
-AccountingModule *AccountingModule::openModule()
-{
-    return openModuleSlot();
-}
-
 void AccountingModule::render(const tk::AsyncValue<BookSettings> &settings)
 {
     m_root->render(settings, [this](const BookSettings &value) { return pageFor(value); });

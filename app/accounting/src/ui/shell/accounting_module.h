@@ -39,8 +39,6 @@ public:
     // True when the module opened last, still open, keeps the books of `organizationId`: the
     // scan then waits in its pendingScanProvider. False changes nothing.
     [[nodiscard]] static bool reviewInOpenModule(const QString &organizationId, const BillScan &scan);
-    // The module opened last and still open, or nullptr.
-    [[nodiscard]] static AccountingModule *openModule();
 
     [[nodiscard]] const AccountingSession &session() const { return m_session; }
     [[nodiscard]] tk::ProviderContainer &container() const { return *m_container; }

@@ -114,11 +114,6 @@ void AccountingScanInbox::setSession(std::optional<AccountingSession> session)
     connectBooks();
 }
 
-std::shared_ptr<Books> AccountingScanInbox::books() const
-{
-    return m_scope ? m_scope->books() : nullptr;
-}
-
 void AccountingScanInbox::connectBooks()
 {
     if (!m_session)
@@ -126,6 +121,7 @@ void AccountingScanInbox::connectBooks()
     m_scope = std::make_unique<ScanInboxScope>(*m_session);
     // A new listener for each connection: it holds the subscription of these books alone.
     auto *listener = new QWidget(this);
+    listener->setObjectName(QStringLiteral("acScanListener"));
     listener->setAttribute(Qt::WA_TransparentForMouseEvents);
     listener->resize(0, 0);
     setAcScope(listener, m_scope->ref());

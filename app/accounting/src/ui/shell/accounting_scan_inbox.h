@@ -17,7 +17,6 @@
 
 namespace oz::accounting {
 
-class Books;
 class ScanInboxScope;
 
 class AccountingScanInbox final : public QWidget
@@ -31,9 +30,6 @@ public:
     // Reconnects only when the token or the organization differ, a session appearing or going
     // included.
     void setSession(std::optional<AccountingSession> session);
-    // The inbox's own books while it listens, else null.
-    [[nodiscard]] std::shared_ptr<Books> books() const;
-
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 

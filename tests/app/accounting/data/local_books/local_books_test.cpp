@@ -6,6 +6,7 @@
 #include "tests/support/console_capture.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/fake_server.h"
+#include "tests/support/sql_statements.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -60,11 +61,13 @@ protected:
     // 3,000 warehouses, one invoice and the company's name: two full pages of one table.
     void fillBooksFile() const
     {
-        AccountingDatabase database(std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath())));
-        waitForTask(database.execute({"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        auto opened = std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath()));
+        tk::sql::Connection &file = *opened;
+        AccountingDatabase database(std::move(opened));
+        waitForTask(oz::test::execute(file, {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                                       "INSERT INTO warehouses (id, code, name) SELECT 'w' || i, 'W' || i, 'Store ' || i FROM n"}));
-        waitForTask(database.execute({"INSERT INTO trade_documents (id, kind, issue_date, status) VALUES ('d1', 'invoice', 20240131, 'draft')"}));
-        waitForTask(database.execute({"INSERT INTO settings (key, value) VALUES ('companyName', 'Acme Signs')"}));
+        waitForTask(oz::test::execute(file, {"INSERT INTO trade_documents (id, kind, issue_date, status) VALUES ('d1', 'invoice', 20240131, 'draft')"}));
+        waitForTask(oz::test::execute(file, {"INSERT INTO settings (key, value) VALUES ('companyName', 'Acme Signs')"}));
         waitForTask(database.close());
     }
 
@@ -164,9 +167,11 @@ TEST_F(LocalBooksTest, UploadSendsEveryTableInPagesThenTheSettingsAndRetiresTheF
 TEST_F(LocalBooksTest, EmptyBooksSendNoRowsButStillFinish)
 {
     {
-        AccountingDatabase database(std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath())));
-        waitForTask(database.execute({"DELETE FROM warehouses"}));
-        waitForTask(database.execute({"DELETE FROM trade_documents"}));
+        auto opened = std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath()));
+        tk::sql::Connection &file = *opened;
+        AccountingDatabase database(std::move(opened));
+        waitForTask(oz::test::execute(file, {"DELETE FROM warehouses"}));
+        waitForTask(oz::test::execute(file, {"DELETE FROM trade_documents"}));
         waitForTask(database.close());
     }
 
@@ -181,7 +186,7 @@ TEST_F(LocalBooksTest, AFileOfAnotherSchemaVersionFailsBeforeAnythingIsSent)
 {
     {
         tk::sql::Connection connection(tk::sql::Connection::fixedPath(booksPath()));
-        waitForTask(connection.execute({"PRAGMA user_version = 7"}));
+        waitForTask(oz::test::execute(connection, {"PRAGMA user_version = 7"}));
         waitForTask(connection.close());
     }
 
@@ -198,8 +203,10 @@ TEST_F(LocalBooksTest, AFileOfAnotherSchemaVersionFailsBeforeAnythingIsSent)
 TEST_F(LocalBooksTest, BlobValuesTravelAsBase64AndTheFileIsNeverWritten)
 {
     {
-        AccountingDatabase database(std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath())));
-        waitForTask(database.execute({"UPDATE warehouses SET name = X'FF00FE' WHERE id = 'w1'"}));
+        auto opened = std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath()));
+        tk::sql::Connection &file = *opened;
+        AccountingDatabase database(std::move(opened));
+        waitForTask(oz::test::execute(file, {"UPDATE warehouses SET name = X'FF00FE' WHERE id = 'w1'"}));
         waitForTask(database.close());
     }
     const auto digestOf = [](const QString &path) {
@@ -233,8 +240,10 @@ TEST_F(LocalBooksTest, ADamagedFileFailsBeforeTheImportBegins)
     // A long value's overflow pages are written last and lie at the end of the file; cut away,
     // they break only the rows' values, which the counts never read.
     {
-        AccountingDatabase database(std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath())));
-        waitForTask(database.execute({"UPDATE warehouses SET name = printf('%.*c', 200000, 'x') WHERE id = 'w2'"}));
+        auto opened = std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath()));
+        tk::sql::Connection &file = *opened;
+        AccountingDatabase database(std::move(opened));
+        waitForTask(oz::test::execute(file, {"UPDATE warehouses SET name = printf('%.*c', 200000, 'x') WHERE id = 'w2'"}));
         waitForTask(database.close());
     }
     QFile file(booksPath());
@@ -254,8 +263,10 @@ TEST_F(LocalBooksTest, LargeRowsAreSentInPagesBoundedByBytes)
     // 1.5 MB fill one of the 8 MB that the upload is given.
     constexpr qint64 kPageBytes = 800 * 1024;
     {
-        AccountingDatabase database(std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath())));
-        waitForTask(database.execute({"UPDATE warehouses SET name = printf('%.*c', 150000, 'x') WHERE rowid <= 12"}));
+        auto opened = std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath()));
+        tk::sql::Connection &file = *opened;
+        AccountingDatabase database(std::move(opened));
+        waitForTask(oz::test::execute(file, {"UPDATE warehouses SET name = printf('%.*c', 150000, 'x') WHERE rowid <= 12"}));
         waitForTask(database.close());
     }
 

@@ -1,5 +1,6 @@
 #include "accounting/src/data/schema/accounting_database.h"
 
+#include "tests/support/sql_statements.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/sql/sql_error.h>
@@ -21,10 +22,13 @@ class AccountingDatabaseTest : public testing::Test
 protected:
     [[nodiscard]] QString path() const { return m_folder.filePath(QStringLiteral("ozmira_accounting_org.db")); }
 
-    [[nodiscard]] std::unique_ptr<AccountingDatabase> open() const
+    // The books file's database; the fixture keeps its connection to write rows through, as the
+    // client itself never does.
+    [[nodiscard]] std::unique_ptr<AccountingDatabase> open()
     {
-        return std::make_unique<AccountingDatabase>(
-            std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(path())));
+        auto connection = std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(path()));
+        m_connection = connection.get();
+        return std::make_unique<AccountingDatabase>(std::move(connection));
     }
 
     static std::vector<std::vector<Value>> query(const AccountingDatabase &database, tk::sql::Statement statement)
@@ -48,17 +52,19 @@ protected:
     }
 
     // A books file filled by hand with the rows the reference tests need.
-    static void insertDocumentWithLines(const AccountingDatabase &database)
+    void insertDocumentWithLines() const
     {
-        waitForTask(database.execute({"INSERT INTO trade_documents (id, kind, issue_date, status) VALUES (?, ?, ?, ?)",
+        waitForTask(oz::test::execute(*m_connection, {"INSERT INTO trade_documents (id, kind, issue_date, status) VALUES (?, ?, ?, ?)",
                                       {QStringLiteral("d1"), QStringLiteral("invoice"), qint64(20240131),
                                        QStringLiteral("draft")}}));
         for (const char *id : {"l1", "l2"}) {
-            waitForTask(database.execute({"INSERT INTO document_lines (id, document_id, description, account_id) "
+            waitForTask(oz::test::execute(*m_connection, {"INSERT INTO document_lines (id, document_id, description, account_id) "
                                           "VALUES (?, 'd1', 'Banner', 'a4000')",
                                           {QString::fromLatin1(id)}}));
         }
     }
+
+    tk::sql::Connection *m_connection = nullptr;
 
 private:
     QTemporaryDir m_folder;
@@ -133,8 +139,8 @@ TEST_F(AccountingDatabaseTest, RefusesAFileOfAnotherVersionAndLeavesItAsItWas)
 {
     {
         tk::sql::Connection connection(tk::sql::Connection::fixedPath(path()));
-        waitForTask(connection.execute({"CREATE TABLE keep (x INTEGER)"}));
-        waitForTask(connection.setUserVersion(2));
+        waitForTask(oz::test::execute(connection, {"CREATE TABLE keep (x INTEGER)"}));
+        waitForTask(oz::test::setUserVersion(connection, 2));
         waitForTask(connection.close());
     }
     const QByteArray before = fileBytes();
@@ -148,11 +154,11 @@ TEST_F(AccountingDatabaseTest, RefusesAFileOfAnotherVersionAndLeavesItAsItWas)
 TEST_F(AccountingDatabaseTest, DeletesTheLinesOfADeletedDocument)
 {
     const auto database = open();
-    insertDocumentWithLines(*database);
+    insertDocumentWithLines();
     EXPECT_EQ(count(*database, {"SELECT count(*) AS n FROM document_lines"}), 2);
-    waitForTask(database->execute({"DELETE FROM trade_documents WHERE id = 'd1'"}));
+    waitForTask(oz::test::execute(*m_connection, {"DELETE FROM trade_documents WHERE id = 'd1'"}));
     EXPECT_EQ(count(*database, {"SELECT count(*) AS n FROM document_lines"}), 0);
-    EXPECT_THROW(waitForTask(database->execute({"INSERT INTO document_lines (id, document_id, description, account_id) "
+    EXPECT_THROW(waitForTask(oz::test::execute(*m_connection, {"INSERT INTO document_lines (id, document_id, description, account_id) "
                                                 "VALUES ('l3', 'missing', 'x', 'a')"})),
                  tk::sql::SqlError);
     waitForTask(database->close());
@@ -161,9 +167,9 @@ TEST_F(AccountingDatabaseTest, DeletesTheLinesOfADeletedDocument)
 TEST_F(AccountingDatabaseTest, KeepsReferencesUniqueKeysAndBooleans)
 {
     const auto database = open();
-    waitForTask(database->execute({"INSERT INTO accounts (id, code, name, type, subtype) VALUES "
+    waitForTask(oz::test::execute(*m_connection, {"INSERT INTO accounts (id, code, name, type, subtype) VALUES "
                                    "('a1', '1200', 'Bank', 'asset', 'bank'), ('a2', '1210', 'Cash', 'asset', 'cash')"}));
-    waitForTask(database->execute({"INSERT INTO journal_entries (id, number, date, memo, source, status) "
+    waitForTask(oz::test::execute(*m_connection, {"INSERT INTO journal_entries (id, number, date, memo, source, status) "
                                    "VALUES ('e1', 'JE-1', 20240101, 'm', 'manual', 'posted')"}));
     const struct {
         const char *name;
@@ -179,10 +185,10 @@ TEST_F(AccountingDatabaseTest, KeepsReferencesUniqueKeysAndBooleans)
     };
     for (const auto &row : refused) {
         SCOPED_TRACE(row.name);
-        EXPECT_THROW(waitForTask(database->execute(row.statement)), tk::sql::SqlError);
+        EXPECT_THROW(waitForTask(oz::test::execute(*m_connection, row.statement)), tk::sql::SqlError);
     }
-    waitForTask(database->execute({"INSERT INTO journal_lines (id, entry_id, account_id) VALUES ('l1', 'e1', 'a1')"}));
-    EXPECT_THROW(waitForTask(database->execute({"DELETE FROM accounts WHERE id = 'a1'"})), tk::sql::SqlError);
+    waitForTask(oz::test::execute(*m_connection, {"INSERT INTO journal_lines (id, entry_id, account_id) VALUES ('l1', 'e1', 'a1')"}));
+    EXPECT_THROW(waitForTask(oz::test::execute(*m_connection, {"DELETE FROM accounts WHERE id = 'a1'"})), tk::sql::SqlError);
     EXPECT_EQ(count(*database, {"SELECT count(*) AS n FROM accounts WHERE system_role IS NULL"}), 2);
     waitForTask(database->close());
 }
@@ -191,7 +197,7 @@ TEST_F(AccountingDatabaseTest, FillsTheDefaultsOfALeanInsert)
 {
     const auto database = open();
     const qint64 before = QDateTime::currentSecsSinceEpoch();
-    waitForTask(database->execute({"INSERT INTO products (id, sku, name, kind) VALUES ('p1', 'S1', 'Sign', 'stock')"}));
+    waitForTask(oz::test::execute(*m_connection, {"INSERT INTO products (id, sku, name, kind) VALUES ('p1', 'S1', 'Sign', 'stock')"}));
     const tk::sql::Row product = waitForTask(database->selectSingle(
         {"SELECT unit, sale_price_minor, reorder_level, is_active, created_at FROM products"}));
     EXPECT_EQ(product.get<QString>(QStringLiteral("unit")), "pcs");

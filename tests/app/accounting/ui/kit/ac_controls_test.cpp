@@ -110,8 +110,8 @@ TEST_F(AcControlsTest, TappingTheSelectedSegmentReportsItAgain)
                                        [&](const int &value) { changes.push_back(value); }));
     tabs->setSelected(2);
     EXPECT_EQ(tabs->selectedIndex(), 1);
-    click(tabs->segmentAt(1));
-    click(tabs->segmentAt(2));
+    click(kit_test::tabAt(tabs, 1));
+    click(kit_test::tabAt(tabs, 2));
     EXPECT_EQ(changes, (std::vector<int>{2, 3}));
     tabs->setSelected(7);
     EXPECT_EQ(tabs->selectedIndex(), std::nullopt) << "a value of no tab selects none";
@@ -124,7 +124,7 @@ TEST_F(AcControlsTest, PivotTabsReportTheirValueAndAnUnknownSelectionSelectsNone
                                                           [&](const std::optional<int> &value) { changes.push_back(value); }));
     tabs->setSelected(std::optional<int>(std::nullopt));
     EXPECT_EQ(tabs->selectedIndex(), 0);
-    click(tabs->tabAt(1));
+    click(kit_test::tabAt(tabs, 1));
     EXPECT_EQ(changes, (std::vector<std::optional<int>>{4}));
     tabs->setSelected(std::optional<int>(9));
     EXPECT_EQ(tabs->selectedIndex(), std::nullopt);

@@ -3,6 +3,7 @@
 #include "accounting/src/ui/kit/ac_day_format.h"
 #include "accounting/src/ui/kit/ac_icon_buttons.h"
 #include "components/form_kit/calendar_popup.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -16,6 +17,15 @@
 
 namespace oz::accounting {
 namespace {
+
+// The calendar open above the field's window, or none.
+CalendarPopup *shownCalendar(const AcDateField *field)
+{
+    for (CalendarPopup *calendar : field->window()->findChildren<CalendarPopup *>())
+        if (calendar->isVisible())
+            return calendar;
+    return nullptr;
+}
 
 // Date fields on an active window's page, the book writing days first, today 18 June 2025.
 class AcDateFieldTest : public testing::Test
@@ -87,14 +97,14 @@ TEST_F(AcDateFieldTest, ATextThatIsNoDateKeepsItsTextAndTheReadersMessage)
                                 .onChanged = [this](std::optional<QDate> day) { reported.push_back(day); }});
     retype(field, QStringLiteral("31/2/25"));
     leave();
-    EXPECT_EQ(field->error(), QStringLiteral("Not a real date – use DD/MM/YYYY"));
+    EXPECT_EQ(kit_test::shownError(field), QStringLiteral("Not a real date – use DD/MM/YYYY"));
     EXPECT_EQ(field->input()->text(), "31/2/25");
     EXPECT_TRUE(reported.empty());
     EXPECT_EQ(field->value(), QDate(2025, 1, 31)) << "the last good date stands";
 
     field->input()->setFocus();
     QTest::keyClick(field->input(), Qt::Key_Backspace);
-    EXPECT_EQ(field->error(), std::nullopt) << "an edit clears the message at once";
+    EXPECT_EQ(kit_test::shownError(field), std::nullopt) << "an edit clears the message at once";
 }
 
 TEST_F(AcDateFieldTest, EmptyingPutsTheDateBackUnlessTheFieldIsClearable)
@@ -119,12 +129,12 @@ TEST_F(AcDateFieldTest, TheOwnHintShowsOnlyWhileUnfocused)
 {
     AcDateField *expiry = place({.label = "Expiry", .onChanged = [](std::optional<QDate>) {}, .clearable = true, .hint = "No expiry"});
     AcDateField *plain = place({.label = "Date", .onChanged = [](std::optional<QDate>) {}});
-    EXPECT_EQ(expiry->shownHint(), "No expiry");
-    EXPECT_EQ(plain->shownHint(), "DD/MM/YYYY") << "the default hint is never shown";
+    EXPECT_EQ(kit_test::shownHint(expiry), "No expiry");
+    EXPECT_EQ(kit_test::shownHint(plain), "DD/MM/YYYY") << "the default hint is never shown";
     expiry->input()->setFocus();
-    EXPECT_EQ(expiry->shownHint(), "DD/MM/YYYY");
+    EXPECT_EQ(kit_test::shownHint(expiry), "DD/MM/YYYY");
     leave();
-    EXPECT_EQ(expiry->shownHint(), "No expiry");
+    EXPECT_EQ(kit_test::shownHint(expiry), "No expiry");
 }
 
 TEST_F(AcDateFieldTest, ANewDayFormatRewritesIdleFieldsButNotOneInError)
@@ -133,12 +143,12 @@ TEST_F(AcDateFieldTest, ANewDayFormatRewritesIdleFieldsButNotOneInError)
     AcDateField *failing = place({.label = "Due date", .value = QDate(2025, 7, 3), .onChanged = [](std::optional<QDate>) {}});
     retype(failing, QStringLiteral("99/99"));
     leave();
-    ASSERT_TRUE(failing->error());
+    ASSERT_TRUE(kit_test::shownError(failing));
     setCurrentDayFormat(DayFormat::iso);
     redrawDayFormatted(page);
     oz::test::runUntilIdle();
     EXPECT_EQ(idle->input()->text(), "2025-07-03");
-    EXPECT_EQ(idle->shownHint(), "YYYY-MM-DD");
+    EXPECT_EQ(kit_test::shownHint(idle), "YYYY-MM-DD");
     EXPECT_EQ(failing->input()->text(), "99/99");
 }
 
@@ -157,7 +167,7 @@ TEST_F(AcDateFieldTest, TheCalendarOpensOnTheValueWithinItsYearsAndAPickSetsTheD
     AcDateField *field = place({.label = "Date", .value = QDate(2025, 7, 3),
                                 .onChanged = [this](std::optional<QDate> day) { reported.push_back(day); }});
     QTest::mouseClick(field->calendarButton(), Qt::LeftButton);
-    CalendarPopup *calendar = field->calendar();
+    CalendarPopup *calendar = shownCalendar(field);
     ASSERT_TRUE(calendar);
     EXPECT_EQ(calendar->month(), QDate(2025, 7, 1));
     EXPECT_FALSE(calendar->canPick(QDate(1999, 12, 31)));
@@ -168,12 +178,12 @@ TEST_F(AcDateFieldTest, TheCalendarOpensOnTheValueWithinItsYearsAndAPickSetsTheD
     QTest::keyClick(field->input(), Qt::Key_Right);
     QTest::keyClick(field->input(), Qt::Key_Return);
     EXPECT_EQ(reported, (std::vector<std::optional<QDate>>{QDate(2025, 7, 4)}));
-    EXPECT_EQ(field->calendar(), nullptr);
+    EXPECT_EQ(shownCalendar(field), nullptr);
 
     AcDateField *empty = place({.label = "Other", .onChanged = [](std::optional<QDate>) {}});
     QTest::mouseClick(empty->calendarButton(), Qt::LeftButton);
-    ASSERT_TRUE(empty->calendar());
-    EXPECT_EQ(empty->calendar()->month(), QDate(2025, 6, 1)) << "today's month, by the books' clock";
+    ASSERT_TRUE(shownCalendar(empty));
+    EXPECT_EQ(shownCalendar(empty)->month(), QDate(2025, 6, 1)) << "today's month, by the books' clock";
 }
 
 } // namespace

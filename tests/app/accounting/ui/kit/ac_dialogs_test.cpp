@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "components/toast/toast_manager.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/completer.h>

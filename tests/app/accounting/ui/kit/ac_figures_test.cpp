@@ -74,13 +74,6 @@ TEST(Amount, ANegativeAmountIsInParenthesesAndRedOnlyWhenAsked)
     EXPECT_EQ(coded.text(), "AED 1,234.56");
 }
 
-TEST(Amount, FollowsTheBooksMoneyItIsGiven)
-{
-    Amount amount(-150, Money(QStringLiteral("AED"), 2), {.withCode = true});
-    amount.setMoney(Money(QStringLiteral("KWD"), 3));
-    EXPECT_EQ(amount.text(), "(KWD 0.150)");
-}
-
 struct ProgressCase {
     const char *name;
     qreal fraction;

@@ -124,11 +124,11 @@ TEST_F(AcFormFieldsTest, TheNumberFieldDropsLettersAndReadsCommasAway)
 
     field->setText(QStringLiteral("1-2"));
     EXPECT_FALSE(field->validate());
-    EXPECT_EQ(field->error(), QStringLiteral("Not a number"));
+    EXPECT_EQ(kit_test::shownError(field), QStringLiteral("Not a number"));
     EXPECT_EQ(field->text(), "1-2") << "the typed text stays";
     field->setText(QStringLiteral("  "));
     EXPECT_TRUE(field->validate()) << "a blank field passes";
-    EXPECT_EQ(field->error(), std::nullopt);
+    EXPECT_EQ(kit_test::shownError(field), std::nullopt);
 }
 
 TEST_F(AcFormFieldsTest, TheMoneyFieldChecksAmountsInTheBooksCurrency)
@@ -147,7 +147,7 @@ TEST_F(AcFormFieldsTest, TheMoneyFieldChecksAmountsInTheBooksCurrency)
         SCOPED_TRACE(each.text);
         field->setText(QString::fromUtf8(each.text));
         EXPECT_EQ(field->validate(), !each.error.has_value());
-        EXPECT_EQ(field->error(), each.error);
+        EXPECT_EQ(kit_test::shownError(field), each.error);
     }
     field->setMoney(Money(QStringLiteral("SAR"), 3));
     EXPECT_EQ(oz::test::shownLabel(field->box(), "acInputPrefix"), "SAR ");
@@ -170,9 +170,9 @@ TEST_F(AcFormFieldsTest, TheTextFieldShowsItsValidatorsMessageOnlyWhenValidated)
                                             return text.trimmed().isEmpty() ? std::optional(QStringLiteral("Enter a name")) : std::nullopt;
                                         }}));
     auto *notes = place(new AcTextField({.label = "Notes", .text = "First line", .maxLines = 4}));
-    EXPECT_EQ(name->error(), std::nullopt);
+    EXPECT_EQ(kit_test::shownError(name), std::nullopt);
     EXPECT_FALSE(acValidateForm(page)) << "every field is checked";
-    EXPECT_EQ(name->error(), QStringLiteral("Enter a name"));
+    EXPECT_EQ(kit_test::shownError(name), QStringLiteral("Enter a name"));
     EXPECT_TRUE(name->findChild<QLabel *>("acInputError")->isVisible());
     name->setText(QStringLiteral("Mall Co"));
     EXPECT_TRUE(acValidateForm(page));

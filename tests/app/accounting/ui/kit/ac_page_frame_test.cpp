@@ -24,6 +24,15 @@
 namespace oz::accounting {
 namespace {
 
+// The header's trail entry at `index` as it stands; the first reacts to a tap while the page can
+// go back.
+QWidget *trailEntry(const AcPageHeader *header, int index)
+{
+    QList<QWidget *> entries = header->findChildren<QWidget *>(QStringLiteral("acTrailEntry"));
+    entries.removeIf([header](const QWidget *entry) { return !entry->isVisibleTo(header); });
+    return index < entries.size() ? entries[index] : nullptr;
+}
+
 // A page of `header` on a section's stack; the stack is in a window of `width`.
 class SectionStack
 {
@@ -67,7 +76,7 @@ TEST(AcPageHeader, ARootWithoutCrumbsHasNoTrailAndNoBackButton)
     AcPageHeader *root = sales.push({.title = "Sales"});
     EXPECT_TRUE(root->trail().isEmpty());
     EXPECT_FALSE(root->showsBack());
-    EXPECT_EQ(root->trailEntry(0), nullptr);
+    EXPECT_EQ(trailEntry(root, 0), nullptr);
 }
 
 TEST(AcPageHeader, ARootsCrumbsStartWithTheSectionThatDoesNotReact)
@@ -75,7 +84,7 @@ TEST(AcPageHeader, ARootsCrumbsStartWithTheSectionThatDoesNotReact)
     SectionStack sales(1280);
     AcPageHeader *root = sales.push({.title = "Sales", .crumbs = {"Invoices"}});
     EXPECT_EQ(root->trail(), (QStringList{"Sales", "Invoices"}));
-    QTest::mouseClick(root->trailEntry(0), Qt::LeftButton);
+    QTest::mouseClick(trailEntry(root, 0), Qt::LeftButton);
     EXPECT_EQ(sales.stack.depth(), 1);
 }
 
@@ -87,8 +96,8 @@ TEST(AcPageHeader, OneTapOnTheSectionReturnsToItsRootFromThreeDeep)
     AcPageHeader *third = sales.push({.title = "Payment"});
     EXPECT_TRUE(third->showsBack());
     EXPECT_EQ(third->trail(), QStringList{"Sales"});
-    EXPECT_EQ(third->trailEntry(0)->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseClick(third->trailEntry(0), Qt::LeftButton);
+    EXPECT_EQ(trailEntry(third, 0)->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(trailEntry(third, 0), Qt::LeftButton);
     EXPECT_EQ(sales.stack.depth(), 1);
 }
 

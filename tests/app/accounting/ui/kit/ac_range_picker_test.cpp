@@ -17,6 +17,7 @@
 #include <toolkit/navigation/overlay.h>
 
 #include <QLineEdit>
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -212,7 +213,7 @@ TEST_F(AcRangePickerTest, TheMenuOffersThePresetsAndACustomRangeThatReportsTheCh
     ASSERT_TRUE(panel);
     tapDay(panel, QDate(2025, 1, 6));
     tapDay(panel, QDate(2025, 1, 17));
-    EXPECT_EQ(panel->footerText(), "12 days");
+    EXPECT_EQ(panel->findChild<QLabel *>(QStringLiteral("acRangeFooter"))->toolTip(), "12 days");
     QTest::mouseClick(panel->applyButton(), Qt::LeftButton);
     EXPECT_TRUE(oz::test::waitUntil([this] { return changes.size() == 2; }, 5000));
     EXPECT_EQ(changes.back(), DateSpan(QDate(2025, 1, 6), QDate(2025, 1, 17)));

@@ -321,7 +321,7 @@ TEST_F(AcTableTest, OnAPhoneANarrowTableScrollsSidewaysAtItsLeastWidth)
         navigator.resize(c.window, 720);
         QCoreApplication::processEvents();
         EXPECT_EQ(table->scrollsSideways(), c.sideways);
-        EXPECT_EQ(table->frameWidth(), c.sideways ? c.frame : table->width()) << "stretched to the table's width";
+        EXPECT_EQ(table->findChild<QWidget *>(QStringLiteral("acTableFrame"))->width(), c.sideways ? c.frame : table->width()) << "stretched to the table's width";
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/kit/ac_toast.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/wait_for.h"
 

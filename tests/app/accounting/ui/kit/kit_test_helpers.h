@@ -2,15 +2,41 @@
 
 #include "accounting/src/data/enums.h"
 #include "accounting/src/data/schema/account.h"
+#include "accounting/src/ui/kit/ac_input_box.h"
+#include "accounting/src/ui/kit/ac_pivot_tabs.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
 #include <cstdlib>
+#include <optional>
 
 // What the kit's tests share: a click where a user clicks, a check of two fields in one row,
-// a switch row's switch, and an account of the chart.
+// a switch row's switch, a tab of a row of tabs, the hint and the error a field shows, and an account of the chart.
 namespace oz::accounting::kit_test {
+
+// The tab or segment at `index` of a row of tabs, in the order the row shows them.
+inline QWidget *tabAt(const QWidget *tabs, int index)
+{
+    const bool pivot = dynamic_cast<const AcPivotTabsBase *>(tabs) != nullptr;
+    QList<QWidget *> shown = tabs->findChildren<QWidget *>(pivot ? QStringLiteral("acPivotTab") : QStringLiteral("acTabSegment"));
+    shown.removeIf([tabs](const QWidget *tab) { return !tab->isVisibleTo(tabs); });
+    return index < shown.size() ? shown[index] : nullptr;
+}
+
+// The hint a field's box paints while its input is empty.
+inline QString shownHint(const QWidget *field)
+{
+    return field->findChild<AcInputBox *>(QStringLiteral("acInputBox"))->hint();
+}
+
+// The error line under a field's input, as a user reads it; none while it is hidden.
+inline std::optional<QString> shownError(const QWidget *field)
+{
+    const auto *line = field->findChild<QLabel *>(QStringLiteral("acInputError"));
+    return line && line->isVisibleTo(field) ? std::optional(line->text()) : std::nullopt;
+}
 
 // `left` and `right` stand in one row, tops level, equally wide (to a pixel), `right` after `left`.
 inline bool sideBySide(const QWidget *left, const QWidget *right)

@@ -15,6 +15,16 @@ namespace {
 
 using kit_test::click;
 
+// The link shown under the code, "Type manually" or "Number automatically"; none for an existing
+// product.
+AcTextLink *codeModeLink(const SaleProductDialog *dialog)
+{
+    for (AcTextLink *link : dialog->dialog()->findChildren<AcTextLink *>())
+        if (link->isVisibleTo(dialog->dialog()) && (link->text() == "Type manually" || link->text() == "Number automatically"))
+            return link;
+    return nullptr;
+}
+
 SaleProduct bannerProduct()
 {
     return SaleProduct{.id = "sp1",
@@ -65,7 +75,7 @@ TEST_F(SaleProductDialogTest, AnAutomaticCodeIsSentAsNoneThenTheGroupsOfTheStore
         EXPECT_EQ(dialog->dialog()->title(), "New product");
         ASSERT_TRUE(waitForNextCode(dialog));
         EXPECT_EQ(dialog->unitField()->text(), "pcs");
-        EXPECT_EQ(dialog->codeModeLink()->text(), "Type manually");
+        EXPECT_EQ(codeModeLink(dialog)->text(), "Type manually");
         EXPECT_EQ(dialog->deleteButton(), nullptr);
         EXPECT_EQ(dialog->activeRow(), nullptr);
         dialog->nameField()->setText(" Sign ");
@@ -91,9 +101,9 @@ TEST_F(SaleProductDialogTest, ATypedCodeIsTrimmedAndABlankOneSendsNothing)
                                                            SaleProductMaterial{.id = "m2", .saleProductId = "", .productId = "f1", .quantity = 2}});
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(waitForNextCode(dialog));
-    click(dialog->codeModeLink());
+    click(codeModeLink(dialog));
     EXPECT_FALSE(dialog->isAutoCode());
-    EXPECT_EQ(dialog->codeModeLink()->text(), "Number automatically");
+    EXPECT_EQ(codeModeLink(dialog)->text(), "Number automatically");
     dialog->codeField()->setText("   ");
     click(dialog->saveButton());
     ASSERT_TRUE(waitForToast("Type a code, or use automatic numbering."));
@@ -124,7 +134,7 @@ TEST_F(SaleProductDialogTest, ATypedCodeIsTrimmedAndABlankOneSendsNothing)
         ToastManager::instance().clear();
     }
 
-    click(dialog->codeModeLink());
+    click(codeModeLink(dialog));
     EXPECT_TRUE(dialog->isAutoCode()) << "the typed text stays but is not sent";
     EXPECT_EQ(dialog->codeField()->text(), " RU-1 ");
 }
@@ -161,7 +171,7 @@ TEST_F(SaleProductDialogTest, AnEditWaitsForTheProductsGroupsAndKeepsGroupsItDoe
     SaleProductDialog *dialog = openProduct(bannerProduct());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->dialog()->title(), "Edit RU-0003");
-    EXPECT_EQ(dialog->codeModeLink(), nullptr);
+    EXPECT_EQ(codeModeLink(dialog), nullptr);
     EXPECT_FALSE(dialog->isAutoCode());
     EXPECT_EQ(dialog->codeField()->text(), "RU-0003");
     EXPECT_EQ(dialog->rateField()->text(), "45.00");

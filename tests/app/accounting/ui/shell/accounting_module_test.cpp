@@ -56,12 +56,15 @@ TEST_F(AccountingModuleTest, TheOpenModuleSlotNamesTheNewerModuleUntilItGoes)
     books.answer(kSettingsLoad, settingsResult(true));
     auto older = std::make_unique<AccountingModule>(books.session());
     auto newer = std::make_unique<AccountingModule>(books.session());
-    EXPECT_EQ(AccountingModule::openModule(), newer.get());
+    EXPECT_TRUE(AccountingModule::reviewInOpenModule(QStringLiteral("org-1"), scanOf("B-1")));
+    EXPECT_EQ(newer->container().read(pendingScanProvider), scanOf("B-1"));
+    EXPECT_EQ(older->container().read(pendingScanProvider), std::nullopt);
     older.reset();
-    EXPECT_EQ(AccountingModule::openModule(), newer.get()) << "the older module no longer held the slot";
+    EXPECT_TRUE(AccountingModule::reviewInOpenModule(QStringLiteral("org-1"), scanOf("B-2")))
+        << "the older module no longer held the slot";
+    EXPECT_EQ(newer->container().read(pendingScanProvider), scanOf("B-2"));
     newer.reset();
-    EXPECT_EQ(AccountingModule::openModule(), nullptr);
-    EXPECT_FALSE(AccountingModule::reviewInOpenModule(QStringLiteral("org-1"), scanOf("B-1"))) << "no module is open";
+    EXPECT_FALSE(AccountingModule::reviewInOpenModule(QStringLiteral("org-1"), scanOf("B-3"))) << "no module is open";
 }
 
 TEST_F(AccountingModuleTest, AScanGoesOnlyToTheOpenModuleOfItsOrganization)
@@ -95,7 +98,7 @@ TEST_F(AccountingModuleTest, PoppingTheModuleDisconnectsItsBooks)
 
     navigator.pop();
     EXPECT_TRUE(books.waitForDisconnects(1));
-    EXPECT_EQ(AccountingModule::openModule(), nullptr);
+    EXPECT_FALSE(AccountingModule::reviewInOpenModule(QStringLiteral("org-1"), scanOf("B-1"))) << "the popped module is gone";
 }
 
 TEST_F(AccountingModuleTest, SettingsShowTheSpinnerThenTheirRefusalInTheBanner)

@@ -9,6 +9,7 @@
 #include "accounting/src/ui/shell/scan_received_dialog.h"
 #include "components/toast/toast_manager.h"
 #include "tests/app/accounting/ui/books_peer.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -17,6 +18,7 @@
 #include <toolkit/navigation/overlay.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -87,25 +89,30 @@ protected:
 
 TEST_F(AccountingScanInboxTest, ItConnectsAsAScanInboxOnceTheSessionComesAndOnlyAgainForAnotherOrganization)
 {
-    EXPECT_EQ(inbox->books(), nullptr) << "no session, no connection";
+    // The inbox's listener of its own books: one for each connection.
+    const auto listener = [this] { return inbox->findChild<QWidget *>(QStringLiteral("acScanListener")); };
+    EXPECT_EQ(listener(), nullptr) << "no session, no connection";
     inbox->setSession(books.session());
+    const QPointer<QWidget> first = listener();
+    EXPECT_NE(first, nullptr);
     EXPECT_EQ(books.lastAuth(), (tk::Json{{"token", "books-token"}, {"device", "desktop"}, {"scanInbox", true}}));
-    const std::shared_ptr<Books> first = inbox->books();
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.connections() == 1; }, 5000));
 
     AccountingSession renamed = books.session();
     renamed.userName = QStringLiteral("Dana R.");
     inbox->setSession(renamed);
-    EXPECT_EQ(inbox->books(), first) << "an equal session keeps the socket";
+    oz::test::runUntilIdle();
+    EXPECT_EQ(listener(), first) << "an equal session keeps the socket";
+    EXPECT_EQ(books.disconnects(), 0);
     EXPECT_EQ(books.connections(), 1);
 
     inbox->setSession(books.session(QStringLiteral("org-2")));
     EXPECT_TRUE(books.waitForDisconnects(1));
     EXPECT_TRUE(oz::test::waitUntil([this] { return books.connections() == 2; }, 5000));
-    EXPECT_NE(inbox->books(), first);
 
     inbox->setSession(std::nullopt);
     EXPECT_TRUE(books.waitForDisconnects(2));
-    EXPECT_EQ(inbox->books(), nullptr);
+    EXPECT_EQ(listener(), nullptr);
 }
 
 TEST_F(AccountingScanInboxTest, ARelayedScanIsOfferedWithWhatWasReadAndABadOneIsToldOf)

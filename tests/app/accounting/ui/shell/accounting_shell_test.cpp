@@ -4,7 +4,6 @@
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/shell_providers.h"
-#include "accounting/src/ui/kit/ac_day_format.h"
 #include "accounting/src/ui/kit/ac_phone_stack.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/go_to_section.h"
@@ -76,7 +75,7 @@ protected:
         navigator.push(page, QStringLiteral("/accounting"));
         navigator.resize(1280, 720);
         navigator.show();
-        EXPECT_TRUE(oz::test::waitUntil([shell] { return !paintedTexts(shell->statusBar()).isEmpty(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([shell] { return !shownTextsOn(shell->statusBar()).isEmpty(); }, 5000));
         return shell;
     }
 
@@ -171,31 +170,27 @@ TEST_F(AccountingShellTest, AtPhoneWidthAScanOpensOnThePhoneStackAbovePurchases)
 TEST_F(AccountingShellTest, TheBarsSayWhatTheSettingsHold)
 {
     AccountingShell *shell = open();
-    EXPECT_EQ(paintedTexts(shell->statusBar()),
+    EXPECT_EQ(shownTextsOn(shell->statusBar()),
               (QStringList{"Local books", "Base currency AED", "Financial year " + formatSpan(booksOfAcme().currentFiscalYear()),
                            "VAT · United Arab Emirates · quarterly returns", "Locked to 31/03/2025"}));
     GlobalBar *bar = shell->globalBar();
-    EXPECT_EQ(paintedTexts(bar->findChild<QWidget *>(QStringLiteral("acFiscalYearChip"))),
+    EXPECT_EQ(shownTextsOn(bar->findChild<QWidget *>(QStringLiteral("acFiscalYearChip"))),
               QStringList{fiscalYearLabel(booksOfAcme().currentFiscalYear())});
-    EXPECT_EQ(paintedTexts(bar->findChild<QWidget *>(QStringLiteral("acLockChip"))), QStringList{"Locked 31/03/2025"});
-    EXPECT_EQ(paintedTexts(bar->findChild<QWidget *>(QStringLiteral("acAvatar"))), QStringList{"DR"});
+    EXPECT_EQ(shownTextsOn(bar->findChild<QWidget *>(QStringLiteral("acLockChip"))), QStringList{"Locked 31/03/2025"});
+    EXPECT_EQ(shownTextsOn(bar->findChild<QWidget *>(QStringLiteral("acAvatar"))), QStringList{"DR"});
 }
 
 TEST_F(AccountingShellTest, ANewDayFormatRedrawsADateAlreadyShown)
 {
     AccountingShell *shell = open();
-    auto *due = new QLabel;
-    keepDayFormatted(due, [due] { due->setText(formatDay(QDate(2025, 3, 31))); });
-    shownSectionStack(shell)->push(due, QStringLiteral("due"));
-    ASSERT_EQ(due->text(), "31/03/2025");
+    ASSERT_TRUE(shownTextsOn(shell->statusBar()).contains("Locked to 31/03/2025"));
     ASSERT_TRUE(oz::test::waitUntil([&] { return books.connections() == 1; }, 5000));
 
     BookSettings iso = booksOfAcme();
     iso.dateFormat = DayFormat::iso;
     books.answer(QStringLiteral("settings.load"), settingsResult(iso));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("settings")}));
-    EXPECT_TRUE(oz::test::waitUntil([&] { return due->text() == "2025-03-31"; }, 5000));
-    EXPECT_TRUE(paintedTexts(shell->statusBar()).contains("Locked to 2025-03-31"));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return shownTextsOn(shell->statusBar()).contains("Locked to 2025-03-31"); }, 5000));
     setCurrentDayFormat(DayFormat::dmy);
 }
 

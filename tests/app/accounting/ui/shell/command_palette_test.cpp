@@ -115,7 +115,7 @@ TEST_F(CommandPaletteTest, AClickOnAContactOpensItsPageOnTheContactsList)
 TEST_F(CommandPaletteTest, ControlKOpensItAnywhereOnTheDesktopAndNotAtPhoneWidth)
 {
     AccountingShell *shell = open();
-    ASSERT_TRUE(oz::test::waitUntil([shell] { return !paintedTexts(shell->statusBar()).isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return !shownTextsOn(shell->statusBar()).isEmpty(); }, 5000));
     navigator.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&navigator));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
@@ -143,7 +143,7 @@ TEST_F(CommandPaletteTest, PicturesOfResultsNoMatchesAndTheNewMenu)
         const QString look = dark ? QStringLiteral("dark") : QStringLiteral("light");
         oz::test::PlatformLookScope scope(dark);
         AccountingShell *shell = open();
-        ASSERT_TRUE(oz::test::waitUntil([shell] { return !paintedTexts(shell->statusBar()).isEmpty(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([shell] { return !shownTextsOn(shell->statusBar()).isEmpty(); }, 5000));
         CommandPalette *palette = openPalette(shell);
         ASSERT_TRUE(palette);
         type(palette, QStringLiteral("gul"));

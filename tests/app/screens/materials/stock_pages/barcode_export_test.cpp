@@ -10,6 +10,7 @@
 #include "screens/materials/barcode_label_delegate.h"
 #include "screens/materials/barcode_sheet_pdf.h"
 #include "tests/app/core/testing/platform_look_scope.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/fake_host.h"
@@ -100,7 +101,7 @@ TEST_F(BarcodeExportTest, TheGridShowsThreeLabelsARowAndPaintsOnlyWhatIsInView)
     ExportBarcodesScreen *page = open(numberedCodes(500));
     ASSERT_TRUE(page);
     BarcodeList *grid = page->grid();
-    EXPECT_EQ(grid->codes().size(), 500);
+    EXPECT_EQ(rowTexts(grid).size(), 500);
     const QSize cell = grid->labels()->cellSize();
     EXPECT_EQ(cell.width(), grid->viewport()->width() / 3);
     EXPECT_GE(cell.height(), int(cell.width() / 3.5));

@@ -8,6 +8,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/materials/material_test_data.h"
 #include "tests/app/screens/materials/stock_test_data.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -112,7 +113,7 @@ TEST_F(DesktopMaterialListTest, ExportOpensTheStockInBarcodesInHeldOrder)
     EXPECT_TRUE(requestLines().contains("GET /material/transactions"));
     auto *exportPage = qobject_cast<ExportBarcodesScreen *>(fixture.navigator->currentPage());
     ASSERT_TRUE(exportPage);
-    EXPECT_EQ(exportPage->grid()->codes(), (QStringList{"B-000002", "B-000001"}));
+    EXPECT_EQ(rowTexts(exportPage->grid()), (QStringList{"B-000002", "B-000001"}));
 }
 
 TEST_F(DesktopMaterialListTest, AFailedTransactionLoadStillOpensTheExport)
@@ -121,7 +122,7 @@ TEST_F(DesktopMaterialListTest, AFailedTransactionLoadStillOpensTheExport)
     DesktopMaterialListScreen *page = open();
     ASSERT_NO_THROW(waitForTask(page->exportBarcodes()));
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), routes::kMaterialsDesktopList, routes::kBarcodeExport}));
-    EXPECT_TRUE(qobject_cast<ExportBarcodesScreen *>(fixture.navigator->currentPage())->grid()->codes().isEmpty());
+    EXPECT_TRUE(rowTexts(qobject_cast<ExportBarcodesScreen *>(fixture.navigator->currentPage())->grid()).isEmpty());
 }
 
 TEST_F(DesktopMaterialListTest, ARowTapOpensNothing)

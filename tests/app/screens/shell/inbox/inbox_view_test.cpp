@@ -15,6 +15,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/core/testing/transport_fixture.h"
+#include "tests/app/screens/testing/find_shown.h"
 #include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -397,14 +398,14 @@ TEST_F(InboxViewTest, TheDetailPanelSlidesOpenForAHeldTaskAndShutOnClose)
     ASSERT_TRUE(view->detail());
     EXPECT_EQ(view->detail()->task()->id(), 3);
     EXPECT_FALSE(view->detail()->host().showActionBar) << "the inbox shows no stage bar";
-    ASSERT_TRUE(oz::test::waitUntil([&view] { return view->detailWidth() == InboxView::kDetailWidth; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&view] { return view->findChild<QWidget *>(QStringLiteral("inboxDetailArea"))->width() == InboxView::kDetailWidth; }, 2000));
     DetailPanel *panel = view->detail();
     view->onItemTap(view->model()->items().at(1));
     EXPECT_EQ(view->detail(), panel) << "the same panel is given each newly selected task";
 
-    QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
+    QTest::mouseClick(firstShown(panel->toolbar(), {"panelBack", "panelClose"}), Qt::LeftButton);
     EXPECT_FALSE(view->selectedId());
-    ASSERT_TRUE(oz::test::waitUntil([&view] { return view->detailWidth() == 0 && !view->detail(); }, 2000))
+    ASSERT_TRUE(oz::test::waitUntil([&view] { return view->findChild<QWidget *>(QStringLiteral("inboxDetailArea"))->width() == 0 && !view->detail(); }, 2000))
         << "the area shrinks to nothing and then lets its panel go";
 }
 

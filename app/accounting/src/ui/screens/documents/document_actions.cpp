@@ -19,6 +19,7 @@
 #include "accounting/src/ui/screens/documents/document_view_screen.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 #include "accounting/src/ui/screens/documents/record_payment_dialog.h"
+#include "accounting/src/ui/screens/trade/trade_step.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -175,29 +176,19 @@ QString paymentActionLabel(DocumentKind kind)
 std::vector<AcRowAction> documentActions(QWidget *context, tk::Ref ref, const TradeDocument &document)
 {
     namespace action = document_action;
-    QPointer<QWidget> alive(context);
-    const auto launching = [alive, ref, document](QCoro::Task<> (*step)(QWidget *, tk::Ref, TradeDocument)) {
-        return [alive, ref, document, step] {
-            if (alive)
-                tk::launch(alive, step(alive, ref, document));
-        };
+    const auto launching = [context, ref, document](QCoro::Task<> (*step)(QWidget *, tk::Ref, TradeDocument)) {
+        return tradeStep(context, ref, document, step);
     };
-    const auto print = [alive, ref, document](bool save) {
-        return [alive, ref, document, save] {
-            if (alive)
-                launchDocumentPdf(alive, ref, document, save);
-        };
+    const auto print = [context, ref, document](bool save) {
+        return onTradePage(context, [ref, document, save](QWidget *page) { launchDocumentPdf(page, ref, document, save); });
     };
-    const AcRowAction open{.label = action::open, .icon = AcIcon::expand, .onTap = [alive, document] {
-                               if (alive)
-                                   openDocument(alive, document.id);
-                           }};
+    const AcRowAction open{.label = action::open, .icon = AcIcon::expand,
+                           .onTap = onTradePage(context, [id = document.id](QWidget *page) { (void)openDocument(page, id); })};
     if (document.status == DocumentStatus::draft) {
         return {open,
-                {.label = action::edit, .icon = AcIcon::edit, .onTap = [alive, ref, document] {
-                     if (alive)
-                         (void)pushAcPage(alive, documentEditorPage(ref, document.kind, document.id));
-                 }},
+                {.label = action::edit, .icon = AcIcon::edit, .onTap = onTradePage(context, [ref, document](QWidget *page) {
+                     (void)pushAcPage(page, documentEditorPage(ref, document.kind, document.id));
+                 })},
                 {.label = action::post, .icon = AcIcon::check, .onTap = launching(&postStep)},
                 {.label = action::print, .icon = AcIcon::printer, .onTap = print(false)},
                 {.label = action::savePdf, .icon = AcIcon::document, .onTap = print(true)},
@@ -207,24 +198,18 @@ std::vector<AcRowAction> documentActions(QWidget *context, tk::Ref ref, const Tr
     std::vector<AcRowAction> actions{open};
     if (canTakePayment(document)) {
         actions.push_back({.label = paymentActionLabel(document.kind), .icon = AcIcon::wallet,
-                           .onTap = [alive, document] {
-                               if (alive)
-                                   showRecordPayment(alive, document);
-                           }});
-        actions.push_back({.label = action::applyCredit, .icon = AcIcon::swap, .onTap = [alive, ref, document] {
-                               if (alive)
-                                   launchApplyCredit(alive, ref, document);
-                           }});
+                           .onTap = onTradePage(context, [document](QWidget *page) { showRecordPayment(page, document); })});
+        actions.push_back({.label = action::applyCredit, .icon = AcIcon::swap,
+                           .onTap = onTradePage(context, [ref, document](QWidget *page) { launchApplyCredit(page, ref, document); })});
     }
     actions.push_back({.label = action::print, .icon = AcIcon::printer, .onTap = print(false)});
     actions.push_back({.label = action::savePdf, .icon = AcIcon::document, .onTap = print(true)});
     actions.push_back({.label = action::duplicate, .icon = AcIcon::copy, .onTap = launching(&duplicateDocument)});
     if (document.journalEntryId)
         actions.push_back({.label = action::viewJournal, .icon = AcIcon::receipt,
-                           .onTap = [alive, entry = *document.journalEntryId] {
-                               if (alive)
-                                   (void)openAcLink(alive, AcLink::journalEntry, entry);
-                           }});
+                           .onTap = onTradePage(context, [entry = *document.journalEntryId](QWidget *page) {
+                               (void)openAcLink(page, AcLink::journalEntry, entry);
+                           })});
     if (document.status != DocumentStatus::voided)
         actions.push_back({.label = action::voidDocument, .icon = AcIcon::block, .onTap = launching(&voidDocument),
                            .destructive = true});

@@ -10,6 +10,7 @@
 #include "accounting/src/domain/book_settings.h"
 #include "accounting/src/intents/document_intents.h"
 #include "accounting/src/ui/kit/ac_row_action.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -49,11 +50,8 @@ QCoro::Task<> documentPdf(QWidget *context, tk::Ref ref, DocumentBundle bundle, 
 
 // "Open", "Edit", ... "Void document…": the labels of the entries.
 namespace document_action {
-inline const QString open = QStringLiteral("Open");
-inline const QString edit = QStringLiteral("Edit");
+using namespace trade_action;
 inline const QString post = QStringLiteral("Approve & post");
-inline const QString print = QStringLiteral("Print / preview");
-inline const QString savePdf = QStringLiteral("Save as PDF");
 inline const QString deleteDraft = QStringLiteral("Delete draft");
 inline const QString applyCredit = QStringLiteral("Apply credit");
 inline const QString duplicate = QStringLiteral("Duplicate as new draft");

@@ -26,6 +26,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/contact_dialog.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 #include "accounting/src/ui/screens/trade/trade_fields.h"
 
 #include <toolkit/async/guarded.h>
@@ -91,7 +92,7 @@ TradeKind documentKind(const DocumentEditorArgs &args)
                          .name = QStringLiteral("Post"),
                          .post = true,
                          .success = QString(label(args.kind)) + QStringLiteral(" posted")}},
-            .savedPage = [](tk::Ref ref, const QString &id) -> QWidget * { return new DocumentViewScreen(std::move(ref), id); }};
+            .savedPage = &tradePage<DocumentViewScreen>};
 }
 
 EditorLineTexts editorTextsOf(const std::optional<QString> &productId, const QString &accountId, const std::optional<QString> &taxCodeId,
@@ -129,13 +130,11 @@ std::vector<QWidget *> DocumentEditorScreen::leadingActions()
     m_viewInvoice = nullptr;
     if (!m_args.scan || m_args.scan->pages.empty())
         return {};
-    m_viewInvoice = acButton(QStringLiteral("View invoice"), ButtonRole::secondary, [this] {
+    m_viewInvoice = tradeButton(QStringLiteral("editorViewInvoice"), QStringLiteral("View invoice"), ButtonRole::secondary, AcIcon::receipt, [this] {
         auto *pages = new ScannedDocumentPanel(m_args.scan->pages);
         pages->setMinimumHeight(kScannedPagesDialogHeight);
         (void)showAcDialog(this, acDialog({.title = QStringLiteral("Scanned invoice"), .body = pages, .width = 720}));
     });
-    m_viewInvoice->setObjectName(QStringLiteral("editorViewInvoice"));
-    m_viewInvoice->setKitIcon(acKitIcon(AcIcon::receipt));
     return {m_viewInvoice};
 }
 

@@ -22,6 +22,7 @@
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 #include "accounting/src/ui/screens/documents/record_payment_dialog.h"
 #include "accounting/src/ui/screens/documents/settlement_actions.h"
+#include "accounting/src/ui/screens/trade/trade_step.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -158,7 +159,7 @@ std::vector<QWidget *> DocumentViewScreen::draftActions(const DocumentBundle &bu
                          },
                          isRunning(document_action::deleteDraft)),
             printMenu(bundle, settings),
-            tradeButton(QStringLiteral("editDraft"), QStringLiteral("Edit"), ButtonRole::secondary, AcIcon::edit,
+            tradeButton(QStringLiteral("editDraft"), document_action::edit, ButtonRole::secondary, AcIcon::edit,
                          [this, bundle] { edit(bundle); }, false),
             tradeButton(QStringLiteral("postDraft"), document_action::post, ButtonRole::primary, AcIcon::check,
                          [this, document] {
@@ -170,20 +171,14 @@ std::vector<QWidget *> DocumentViewScreen::draftActions(const DocumentBundle &bu
 std::vector<QWidget *> DocumentViewScreen::postedActions(const DocumentBundle &bundle, const BookSettings *settings)
 {
     const TradeDocument document = bundle.document;
-    QPointer<DocumentViewScreen> alive(this);
     std::vector<AcMenuItem> more;
-    more.push_back({.label = document_action::duplicate, .onChosen = [alive, document] {
-                        if (alive)
-                            tk::launch(alive, duplicateDocument(alive, alive->ref(), document));
-                    }, .icon = AcIcon::copy});
+    more.push_back({.label = document_action::duplicate, .onChosen = tradeStep(this, ref(), document, &duplicateDocument), .icon = AcIcon::copy});
     if (document.journalEntryId)
         more.push_back({.label = document_action::viewJournal, .onChosen = linkTo(AcLink::journalEntry, document.journalEntryId),
                         .icon = AcIcon::receipt});
     if (document.status != DocumentStatus::voided)
-        more.push_back({.label = document_action::voidDocument, .onChosen = [alive, document] {
-                            if (alive)
-                                tk::launch(alive, voidDocument(alive, alive->ref(), document));
-                        }, .icon = AcIcon::block, .destructive = true});
+        more.push_back({.label = document_action::voidDocument, .onChosen = tradeStep(this, ref(), document, &voidDocument),
+                        .icon = AcIcon::block, .destructive = true});
     auto *moreMenu = new AcMenuButton(QStringLiteral("More"), ButtonRole::secondary, std::move(more));
     moreMenu->setObjectName(QStringLiteral("moreMenu"));
     std::vector<QWidget *> actions{moreMenu, printMenu(bundle, settings)};
@@ -200,22 +195,12 @@ std::vector<QWidget *> DocumentViewScreen::postedActions(const DocumentBundle &b
 
 QWidget *DocumentViewScreen::printMenu(const DocumentBundle &bundle, const BookSettings *settings)
 {
-    std::vector<AcMenuItem> items;
-    if (settings) {
-        QPointer<DocumentViewScreen> alive(this);
-        const BookSettings books = *settings;
-        for (const bool save : {false, true})
-            items.push_back({.label = save ? document_action::savePdf : document_action::print,
-                             .onChosen = [alive, bundle, books, save] {
-                                 if (alive)
-                                     tk::launch(alive, documentPdf(alive, alive->ref(), bundle, books, save));
-                             },
-                             .icon = save ? AcIcon::document : AcIcon::printer});
-    }
-    auto *menu = new AcMenuButton(QStringLiteral("Print"), ButtonRole::secondary, std::move(items));
-    menu->setObjectName(QStringLiteral("printMenu"));
-    menu->setKitIcon(acKitIcon(AcIcon::printer));
-    return menu;
+    if (!settings)
+        return tradePrintMenu(QStringLiteral("printMenu"), {});
+    return tradePrintMenu(QStringLiteral("printMenu"), [alive = QPointer<DocumentViewScreen>(this), bundle, books = *settings](bool save) {
+        if (alive)
+            tk::launch(alive, documentPdf(alive, alive->ref(), bundle, books, save));
+    });
 }
 
 void DocumentViewScreen::edit(const DocumentBundle &bundle)

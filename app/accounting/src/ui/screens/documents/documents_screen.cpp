@@ -14,6 +14,7 @@
 #include "accounting/src/ui/screens/documents/documents_csv.h"
 #include "accounting/src/ui/screens/documents/bill_scan_flow.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
+#include "accounting/src/ui/screens/trade/trade_step.h"
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/guarded.h>
@@ -98,10 +99,7 @@ DocumentsScreen::DocumentsScreen(tk::Ref ref, bool sales, QWidget *parent)
 {
     QPointer<DocumentsScreen> alive(this);
     makeTable(documentColumns(sales, values()),
-              {.onTap = [alive](const TradeDocument &document) {
-                   if (alive)
-                       openDocument(alive, document.id);
-               },
+              {.onTap = onTradePage(this, [](QWidget *page, const TradeDocument &document) { (void)openDocument(page, document.id); }),
                .actions = [alive](const TradeDocument &document) {
                    return alive ? documentActions(alive, alive->ref(), document) : std::vector<AcRowAction>{};
                },
@@ -127,7 +125,6 @@ std::vector<TradeDocument> DocumentsScreen::passing(const DocumentsFilter &filte
 
 std::vector<QWidget *> DocumentsScreen::headerActions()
 {
-    QPointer<DocumentsScreen> alive(this);
     std::vector<QWidget *> actions;
     if (!m_sales) {
         auto *scan = tradeButton(QStringLiteral("scanInvoice"), QStringLiteral("Scan invoice"), ButtonRole::secondary, AcIcon::receipt,
@@ -137,19 +134,14 @@ std::vector<QWidget *> DocumentsScreen::headerActions()
     std::vector<AcMenuItem> others;
     for (const DocumentKind kind : kindsOfSide(m_sales))
         if (kind != primaryKindOf(m_sales))
-            others.push_back({.label = QString(label(kind)), .onChosen = [alive, kind] {
-                                  if (alive)
-                                      openNewDocument(alive, kind);
-                              }});
+            others.push_back({.label = QString(label(kind)),
+                              .onChosen = onTradePage(this, [kind](QWidget *page) { openNewDocument(page, kind); })});
     auto *more = new AcMenuButton(QStringLiteral("New"), ButtonRole::secondary, std::move(others));
     more->setObjectName(QStringLiteral("newMenu"));
     more->setKitIcon(acKitIcon(AcIcon::plus));
     actions.push_back(more);
-    auto *payment = acButton(m_sales ? QStringLiteral("Customer receipt") : QStringLiteral("Supplier payment"),
-                                 ButtonRole::secondary, [this] { showContactPayment(this, m_sales); });
-    payment->setObjectName(QStringLiteral("contactPayment"));
-    payment->setKitIcon(acKitIcon(AcIcon::wallet));
-    actions.push_back(payment);
+    actions.push_back(tradeButton(QStringLiteral("contactPayment"), m_sales ? QStringLiteral("Customer receipt") : QStringLiteral("Supplier payment"),
+                                  ButtonRole::secondary, AcIcon::wallet, [this] { showContactPayment(this, m_sales); }));
     const DocumentKind primary = primaryKindOf(m_sales);
     auto *create = tradeButton(QStringLiteral("newPrimary"), QStringLiteral("New ") + lowerDocumentKind(primary), ButtonRole::primary, AcIcon::plus,
                                [this, primary] { openNewDocument(this, primary); });

@@ -30,7 +30,8 @@ bool itemSearchFinds(const Product &item, const QString &search)
            (item.barcode && item.barcode->contains(search, Qt::CaseInsensitive));
 }
 
-// Written so that a level that is not a number never flags.
+// An active stock item with a reorder level above 0 and at most that much on hand, written so
+// that a level that is not a number never flags.
 bool isLowWith(const Product &item, double onHand)
 {
     return item.isActive && item.kind == ProductKind::stock && item.reorderLevel > 0 && onHand <= item.reorderLevel;
@@ -45,11 +46,6 @@ InventoryOnHand inventoryOnHandOf(const DoubleMap &onHand)
     for (const auto &[id, quantity] : onHand)
         map.insert(id, quantity);
     return map;
-}
-
-bool isLow(const Product &item, const InventoryOnHand &onHand)
-{
-    return isLowWith(item, onHand.value(item.id, 0));
 }
 
 InventoryFigures inventoryFigures(const std::vector<Product> &items, const InventoryOnHand &onHand)

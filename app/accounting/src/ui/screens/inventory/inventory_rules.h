@@ -31,9 +31,6 @@ using InventoryOnHand = QHash<QString, double>;
 
 [[nodiscard]] InventoryOnHand inventoryOnHandOf(const DoubleMap &onHand);
 
-// An active stock item with a reorder level above 0 and at most that much on hand.
-[[nodiscard]] bool isLow(const Product &item, const InventoryOnHand &onHand);
-
 struct InventoryFigures {
     qint64 valueMinor = 0;  // every stock item, archived ones too
     int activeItems = 0;    // of every kind

@@ -10,6 +10,8 @@
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/receive_dialog.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
+#include "accounting/src/ui/screens/trade/trade_step.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -79,10 +81,8 @@ QCoro::Task<> createBill(QWidget *context, tk::Ref ref, PurchaseOrder order)
 QCoro::Task<std::vector<AcRowAction>> purchaseOrderActions(QWidget *context, tk::Ref ref, PurchaseOrder order)
 {
     const QPointer<QWidget> alive(context);
-    std::vector<AcRowAction> actions{{.label = QStringLiteral("Open"), .icon = AcIcon::expand, .onTap = [alive, id = order.id] {
-                                          if (alive)
-                                              (void)openPurchaseOrder(alive, id);
-                                      }}};
+    std::vector<AcRowAction> actions{{.label = trade_action::open, .icon = AcIcon::expand,
+                                      .onTap = onTradePage(context, [id = order.id](QWidget *page) { (void)openPurchaseOrder(page, id); })}};
     if (order.status == PurchaseOrderStatus::voided)
         co_return actions;
     std::optional<PurchaseOrderBundle> loaded;
@@ -102,38 +102,27 @@ QCoro::Task<std::vector<AcRowAction>> purchaseOrderActions(QWidget *context, tk:
     const PurchaseOrderBundle bundle = *std::move(loaded);
     const PurchaseOrder current = bundle.order;
     const std::optional<TradeDocument> bill = liveBillOf(bundle);
-    // Each step runs on the page that asked, so closing the page ends it quietly.
-    const auto step = [alive, ref, current](QCoro::Task<> (*run)(QWidget *, tk::Ref, PurchaseOrder)) {
-        return [alive, ref, current, run] {
-            if (alive)
-                tk::launch(alive, run(alive, ref, current));
-        };
-    };
+    // The page still stands once the order came; its entries run on it, never on `context`.
+    QWidget *page = alive.data();
     if (bundle.editable())
-        actions.push_back({.label = QStringLiteral("Edit"), .icon = AcIcon::edit, .onTap = [alive, ref, id = current.id] {
-                               if (alive)
-                                   (void)pushAcPage(alive, new PurchaseOrderEditorScreen(ref, id));
-                           }});
+        actions.push_back({.label = trade_action::edit, .icon = AcIcon::edit, .onTap = onTradePage(page, [ref, id = current.id](QWidget *on) {
+                               (void)pushAcPage(on, new PurchaseOrderEditorScreen(ref, id));
+                           })});
     // Offered however much has come and whether or not it was billed: received totals can be corrected later.
     if (hasItemLine(bundle))
-        actions.push_back({.label = QStringLiteral("Receive goods"), .icon = AcIcon::package, .onTap = [alive, bundle] {
-                               if (alive)
-                                   showReceiveGoods(alive, bundle);
-                           }});
+        actions.push_back({.label = QStringLiteral("Receive goods"), .icon = AcIcon::package,
+                           .onTap = onTradePage(page, [bundle](QWidget *on) { showReceiveGoods(on, bundle); })});
     if (bill)
-        actions.push_back({.label = viewBillLabel(*bill), .icon = AcIcon::receipt, .onTap = [alive, id = bill->id] {
-                               if (alive)
-                                   (void)openAcLink(alive, AcLink::document, id);
-                           }});
+        actions.push_back({.label = viewBillLabel(*bill), .icon = AcIcon::receipt,
+                           .onTap = onTradePage(page, [id = bill->id](QWidget *on) { (void)openAcLink(on, AcLink::document, id); })});
     else {
-        actions.push_back({.label = kCreateBillAction, .icon = AcIcon::receipt, .onTap = step(&createBill)});
-        actions.push_back({.label = kVoidOrderAction, .icon = AcIcon::block, .onTap = step(&voidOrder), .destructive = true});
+        actions.push_back({.label = kCreateBillAction, .icon = AcIcon::receipt, .onTap = tradeStep(page, ref, current, &createBill)});
+        actions.push_back({.label = kVoidOrderAction, .icon = AcIcon::block, .onTap = tradeStep(page, ref, current, &voidOrder), .destructive = true});
     }
     if (bundle.editable())
-        actions.push_back({.label = kDeleteOrderAction, .icon = AcIcon::trash, .onTap = [alive, ref, current] {
-                               if (alive)
-                                   tk::launch(alive, dropOrderResult(deleteOrder(alive, ref, current)));
-                           },
+        actions.push_back({.label = kDeleteOrderAction, .icon = AcIcon::trash, .onTap = onTradePage(page, [ref, current](QWidget *on) {
+                               tk::launch(on, dropOrderResult(deleteOrder(on, ref, current)));
+                           }),
                            .destructive = true});
     co_return actions;
 }

@@ -31,7 +31,7 @@ TradeKind purchaseOrderKind(bool stored)
             .actions = {{.label = stored ? QStringLiteral("Save changes") : QStringLiteral("Create order"),
                          .name = QStringLiteral("Save"),
                          .success = stored ? QStringLiteral("Changes saved") : QStringLiteral("Purchase order created")}},
-            .savedPage = [](tk::Ref ref, const QString &id) -> QWidget * { return new PurchaseOrderViewScreen(std::move(ref), id); }};
+            .savedPage = &tradePage<PurchaseOrderViewScreen>};
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
 #include "accounting/src/ui/screens/purchase_orders/receive_dialog.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -107,7 +108,7 @@ std::vector<QWidget *> PurchaseOrderViewScreen::controlsFor(const PurchaseOrderB
     moreMenu->setObjectName(QStringLiteral("orderMore"));
     std::vector<QWidget *> controls{moreMenu};
     if (bundle.editable())
-        controls.push_back(tradeButton(QStringLiteral("orderEdit"), QStringLiteral("Edit"), ButtonRole::secondary, AcIcon::edit,
+        controls.push_back(tradeButton(QStringLiteral("orderEdit"), trade_action::edit, ButtonRole::secondary, AcIcon::edit,
                                         [this] { edit(); }));
     if (hasItemLine(bundle))
         controls.push_back(tradeButton(QStringLiteral("orderReceive"), QStringLiteral("Receive goods"), ButtonRole::secondary,

@@ -9,6 +9,7 @@
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_columns.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
+#include "accounting/src/ui/screens/trade/trade_step.h"
 
 #include <QPointer>
 
@@ -72,10 +73,7 @@ PurchaseOrdersScreen::PurchaseOrdersScreen(tk::Ref ref, QWidget *parent)
 {
     QPointer<PurchaseOrdersScreen> alive(this);
     makeTable(purchaseOrderColumns(values()),
-              {.onTap = [alive](const PurchaseOrder &order) {
-                   if (alive)
-                       (void)openPurchaseOrder(alive, order.id);
-               },
+              {.onTap = onTradePage(this, [](QWidget *page, const PurchaseOrder &order) { (void)openPurchaseOrder(page, order.id); }),
                .laterActions = [alive](PurchaseOrder order) {
                    return alive ? purchaseOrderActions(alive, alive->ref(), std::move(order)) : acNoRowActions();
                },

@@ -13,6 +13,8 @@
 #include "accounting/src/ui/pdf/quote_pdf.h"
 #include "accounting/src/ui/screens/quotes/quote_editor_screen.h"
 #include "accounting/src/ui/screens/quotes/quote_view_screen.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
+#include "accounting/src/ui/screens/trade/trade_step.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -99,14 +101,13 @@ QCoro::Task<> statusStep(QWidget *context, tk::Ref ref, Quote quote, QuoteStatus
 class QuoteSteps final
 {
 public:
-    QuoteSteps(QWidget *context, tk::Ref ref, Quote quote) : m_alive(context), m_ref(std::move(ref)), m_quote(std::move(quote)) {}
+    QuoteSteps(QWidget *context, tk::Ref ref, Quote quote) : m_context(context), m_ref(std::move(ref)), m_quote(std::move(quote)) {}
 
     [[nodiscard]] std::function<void()> status(QuoteStatus status, const QString &suffix) const
     {
-        return [alive = m_alive, ref = m_ref, quote = m_quote, status, success = m_quote.number + suffix] {
-            if (alive)
-                tk::launch(alive, statusStep(alive, ref, quote, status, success));
-        };
+        return onTradePage(m_context, [ref = m_ref, quote = m_quote, status, success = m_quote.number + suffix](QWidget *page) {
+            tk::launch(page, statusStep(page, ref, quote, status, success));
+        });
     }
     [[nodiscard]] std::function<void()> accept() const { return status(QuoteStatus::accepted, QStringLiteral(" accepted")); }
     [[nodiscard]] std::function<void()> reopen() const { return status(QuoteStatus::open, QStringLiteral(" reopened")); }
@@ -114,37 +115,26 @@ public:
     {
         return status(QuoteStatus::declined, QStringLiteral(" marked declined"));
     }
-    [[nodiscard]] std::function<void()> createInvoice() const
-    {
-        return [alive = m_alive, ref = m_ref, quote = m_quote] {
-            if (alive)
-                tk::launch(alive, createInvoiceFromQuote(alive, ref, quote));
-        };
-    }
+    [[nodiscard]] std::function<void()> createInvoice() const { return tradeStep(m_context, m_ref, m_quote, &createInvoiceFromQuote); }
     [[nodiscard]] std::function<void()> revise(bool replace) const
     {
-        return [alive = m_alive, ref = m_ref, quote = m_quote, replace] {
-            if (alive)
-                tk::launch(alive, newQuoteRevision(alive, ref, quote, replace));
-        };
+        return onTradePage(m_context, [ref = m_ref, quote = m_quote, replace](QWidget *page) {
+            tk::launch(page, newQuoteRevision(page, ref, quote, replace));
+        });
     }
     [[nodiscard]] std::function<void()> duplicate(bool replace) const
     {
-        return [alive = m_alive, ref = m_ref, quote = m_quote, replace] {
-            if (alive)
-                tk::launch(alive, duplicateQuote(alive, ref, quote, replace));
-        };
+        return onTradePage(m_context, [ref = m_ref, quote = m_quote, replace](QWidget *page) {
+            tk::launch(page, duplicateQuote(page, ref, quote, replace));
+        });
     }
     [[nodiscard]] std::function<void()> viewInvoice(const QString &invoiceId) const
     {
-        return [alive = m_alive, invoiceId] {
-            if (alive)
-                (void)openAcLink(alive, AcLink::document, invoiceId);
-        };
+        return onTradePage(m_context, [invoiceId](QWidget *page) { (void)openAcLink(page, AcLink::document, invoiceId); });
     }
 
 private:
-    QPointer<QWidget> m_alive;
+    QWidget *m_context;
     tk::Ref m_ref;
     Quote m_quote;
 };
@@ -163,18 +153,12 @@ QString viewInvoiceLabel(const TradeDocument &invoice)
 
 std::vector<AcRowAction> quoteActions(QWidget *context, tk::Ref ref, const Quote &quote, const TradeDocument *invoice)
 {
-    QPointer<QWidget> alive(context);
     const QuoteSteps steps(context, ref, quote);
-    const auto print = [alive, ref, quote](bool save) {
-        return [alive, ref, quote, save] {
-            if (alive)
-                tk::launch(alive, loadAndPrint(alive, ref, quote, save));
-        };
+    const auto print = [context, ref, quote](bool save) {
+        return onTradePage(context, [ref, quote, save](QWidget *page) { tk::launch(page, loadAndPrint(page, ref, quote, save)); });
     };
-    const AcRowAction open{.label = action::open, .icon = AcIcon::expand, .onTap = [alive, id = quote.id] {
-                               if (alive)
-                                   (void)openQuote(alive, id);
-                           }};
+    const AcRowAction open{.label = action::open, .icon = AcIcon::expand,
+                           .onTap = onTradePage(context, [id = quote.id](QWidget *page) { (void)openQuote(page, id); })};
     const AcRowAction printing{.label = action::print, .icon = AcIcon::printer, .onTap = print(false)};
     const AcRowAction saving{.label = action::savePdf, .icon = AcIcon::document, .onTap = print(true)};
     const AcRowAction duplicating{.label = action::duplicate, .icon = AcIcon::copy, .onTap = steps.duplicate(false)};
@@ -183,10 +167,9 @@ std::vector<AcRowAction> quoteActions(QWidget *context, tk::Ref ref, const Quote
                 {.label = viewInvoiceLabel(*invoice), .icon = AcIcon::receipt, .onTap = steps.viewInvoice(invoice->id)},
                 printing, saving, duplicating};
     std::vector<AcRowAction> actions{open,
-                                     {.label = action::edit, .icon = AcIcon::edit, .onTap = [alive, ref, id = quote.id] {
-                                          if (alive)
-                                              (void)pushAcPage(alive, new QuoteEditorScreen(ref, id));
-                                      }}};
+                                     {.label = action::edit, .icon = AcIcon::edit, .onTap = onTradePage(context, [ref, id = quote.id](QWidget *page) {
+                                          (void)pushAcPage(page, new QuoteEditorScreen(ref, id));
+                                      })}};
     const QuoteStatus status = quote.status;
     if (status != QuoteStatus::declined)
         actions.push_back({.label = action::createInvoice, .icon = AcIcon::receipt, .onTap = steps.createInvoice()});
@@ -203,17 +186,12 @@ std::vector<AcRowAction> quoteActions(QWidget *context, tk::Ref ref, const Quote
     if (!quote.isSuperseded())
         actions.push_back({.label = action::newRevision, .icon = AcIcon::edit, .onTap = steps.revise(false)});
     actions.push_back(duplicating);
-    actions.push_back({.label = action::deleteQuote, .icon = AcIcon::trash, .onTap = [alive, ref, quote] {
-                           if (alive)
-                               tk::launch(alive, deleteStep(alive, ref, quote));
-                       },
-                       .destructive = true});
+    actions.push_back({.label = action::deleteQuote, .icon = AcIcon::trash, .onTap = tradeStep(context, ref, quote, &deleteStep), .destructive = true});
     return actions;
 }
 
 std::vector<QWidget *> quoteViewActions(QWidget *context, tk::Ref ref, const QuoteBundle &bundle, std::function<void()> closePage)
 {
-    QPointer<QWidget> alive(context);
     const Quote &quote = bundle.quote;
     const QuoteSteps steps(context, ref, quote);
     std::vector<AcMenuItem> more;
@@ -228,15 +206,12 @@ std::vector<QWidget *> quoteViewActions(QWidget *context, tk::Ref ref, const Quo
         if (quote.status == QuoteStatus::accepted)
             more.push_back({.label = action::markNotAccepted, .onChosen = steps.reopen(), .icon = AcIcon::undo});
         more.push_back({.label = action::deleteQuote,
-                        .onChosen = [alive, ref, quote, closePage] {
-                            if (!alive)
-                                return;
-                            tk::launch(alive, [](QWidget *context, tk::Ref ref, Quote quote,
-                                                 std::function<void()> closePage) -> QCoro::Task<> {
+                        .onChosen = onTradePage(context, [ref, quote, closePage](QWidget *page) {
+                            tk::launch(page, [](QWidget *context, tk::Ref ref, Quote quote, std::function<void()> closePage) -> QCoro::Task<> {
                                 if (co_await deleteQuote(context, std::move(ref), std::move(quote)))
                                     closePage();
-                            }(alive, ref, quote, closePage));
-                        },
+                            }(page, ref, quote, closePage));
+                        }),
                         .icon = AcIcon::trash,
                         .destructive = true});
     }
@@ -244,44 +219,23 @@ std::vector<QWidget *> quoteViewActions(QWidget *context, tk::Ref ref, const Quo
     auto *moreButton = new AcMenuButton(QStringLiteral("More"), ButtonRole::secondary, std::move(more));
     moreButton->setObjectName(QStringLiteral("quoteMore"));
     buttons.push_back(moreButton);
-    const auto print = [alive, ref, bundle](bool save) {
-        return [alive, ref, bundle, save] {
-            if (alive)
-                tk::launch(alive, quotePdf(alive, ref, bundle, save));
-        };
-    };
-    auto *printButton = new AcMenuButton(QStringLiteral("Print"), ButtonRole::secondary,
-                                         {{.label = action::print, .onChosen = print(false), .icon = AcIcon::printer},
-                                          {.label = action::savePdf, .onChosen = print(true), .icon = AcIcon::document}});
-    printButton->setObjectName(QStringLiteral("quotePrint"));
-    printButton->setKitIcon(acKitIcon(AcIcon::printer));
-    buttons.push_back(printButton);
+    buttons.push_back(tradePrintMenu(QStringLiteral("quotePrint"), [alive = QPointer<QWidget>(context), ref, bundle](bool save) {
+        if (alive)
+            tk::launch(alive, quotePdf(alive, ref, bundle, save));
+    }));
     if (bundle.invoice) {
-        auto *view = acButton(viewInvoiceLabel(*bundle.invoice), ButtonRole::primary, steps.viewInvoice(bundle.invoice->id));
-        view->setObjectName(QStringLiteral("viewInvoice"));
-        view->setKitIcon(acKitIcon(AcIcon::receipt));
-        buttons.push_back(view);
+        buttons.push_back(tradeButton(QStringLiteral("viewInvoice"), viewInvoiceLabel(*bundle.invoice), ButtonRole::primary, AcIcon::receipt,
+                                      steps.viewInvoice(bundle.invoice->id)));
         return buttons;
     }
-    auto *edit = acButton(action::edit, ButtonRole::secondary, [alive, id = quote.id] {
-        if (alive)
-            replaceWithEditor(alive, id);
-    });
-    edit->setObjectName(QStringLiteral("editQuote"));
-    edit->setKitIcon(acKitIcon(AcIcon::edit));
-    buttons.push_back(edit);
-    if (quote.status == QuoteStatus::open) {
-        auto *accept = acButton(action::markAccepted, ButtonRole::secondary, steps.accept());
-        accept->setObjectName(QStringLiteral("markAccepted"));
-        accept->setKitIcon(acKitIcon(AcIcon::checkCircle));
-        buttons.push_back(accept);
-    }
-    if (quote.status != QuoteStatus::declined) {
-        auto *invoice = acButton(action::createInvoice, ButtonRole::primary, steps.createInvoice());
-        invoice->setObjectName(QStringLiteral("createInvoice"));
-        invoice->setKitIcon(acKitIcon(AcIcon::receipt));
-        buttons.push_back(invoice);
-    }
+    buttons.push_back(tradeButton(QStringLiteral("editQuote"), action::edit, ButtonRole::secondary, AcIcon::edit,
+                                  onTradePage(context, [id = quote.id](QWidget *page) { replaceWithEditor(page, id); })));
+    if (quote.status == QuoteStatus::open)
+        buttons.push_back(tradeButton(QStringLiteral("markAccepted"), action::markAccepted, ButtonRole::secondary, AcIcon::checkCircle,
+                                      steps.accept()));
+    if (quote.status != QuoteStatus::declined)
+        buttons.push_back(tradeButton(QStringLiteral("createInvoice"), action::createInvoice, ButtonRole::primary, AcIcon::receipt,
+                                      steps.createInvoice()));
     return buttons;
 }
 

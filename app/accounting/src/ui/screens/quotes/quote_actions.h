@@ -10,6 +10,7 @@
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/intents/quote_intents.h"
 #include "accounting/src/ui/kit/ac_row_action.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -53,15 +54,12 @@ QCoro::Task<> duplicateQuote(QWidget *context, tk::Ref ref, Quote quote, bool re
 QCoro::Task<> quotePdf(QWidget *context, tk::Ref ref, QuoteBundle bundle, bool save);
 
 namespace quote_action {
-inline const QString open = QStringLiteral("Open");
-inline const QString edit = QStringLiteral("Edit");
+using namespace trade_action;
 inline const QString createInvoice = QStringLiteral("Create invoice");
 inline const QString markAccepted = QStringLiteral("Mark accepted");
 inline const QString markNotAccepted = QStringLiteral("Mark not accepted");
 inline const QString reopen = QStringLiteral("Reopen");
 inline const QString markDeclined = QStringLiteral("Mark declined");
-inline const QString print = QStringLiteral("Print / preview");
-inline const QString savePdf = QStringLiteral("Save as PDF");
 inline const QString newRevision = QStringLiteral("New revision");
 inline const QString duplicate = QStringLiteral("Duplicate as new quote");
 inline const QString deleteQuote = QStringLiteral("Delete quote…");

@@ -8,7 +8,7 @@
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
-#include "accounting/src/ui/screens/quotes/pending_quote_pages.h"
+#include "accounting/src/ui/screens/quotes/quote_view_screen.h"
 #include "accounting/src/ui/screens/trade/trade_fields.h"
 
 #include <toolkit/async/completer.h>
@@ -31,7 +31,7 @@ TradeKind quoteKind(bool stored)
             .actions = {{.label = stored ? QStringLiteral("Save changes") : QStringLiteral("Create quote"),
                          .name = QStringLiteral("Save"),
                          .success = stored ? QStringLiteral("Changes saved") : QStringLiteral("Quote created")}},
-            .savedPage = &quoteViewPage};
+            .savedPage = &tradePage<QuoteViewScreen>};
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "accounting/src/ui/screens/quotes/quote_facts.h"
 #include "accounting/src/ui/screens/quotes/quote_lines_panel.h"
 #include "accounting/src/ui/screens/quotes/quotes_rules.h"
+#include "accounting/src/ui/screens/trade/trade_step.h"
 #include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
@@ -113,21 +114,14 @@ QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
 {
     const QString taxLabel = taxName();
     const Money money = TradeView::money();
-    QPointer<QuoteViewScreen> alive(this);
-    const QString quoteId = documentId();
     QuoteLineMenuActions actions{
-        .refresh = [alive, quoteId](const QuoteLine &line) {
-            if (alive)
-                tk::launch(alive, refreshThenReload(alive, alive->ref(), quoteId, line.id));
-        },
-        .markReviewed = [alive, quoteId](const QuoteLine &line) {
-            if (alive)
-                tk::launch(alive, markReviewed(alive, alive->ref(), quoteId, line.id));
-        },
-        .showBreakdown = [alive, money](const QuoteLine &line) {
-            if (alive)
-                (void)showQuoteBreakdown(alive, line, money);
-        }};
+        .refresh = onTradePage(this, [ref = ref(), id = documentId()](QWidget *page, const QuoteLine &line) {
+            tk::launch(page, refreshThenReload(page, ref, id, line.id));
+        }),
+        .markReviewed = onTradePage(this, [ref = ref(), id = documentId()](QWidget *page, const QuoteLine &line) {
+            tk::launch(page, markReviewed(page, ref, id, line.id));
+        }),
+        .showBreakdown = onTradePage(this, [money](QWidget *page, const QuoteLine &line) { (void)showQuoteBreakdown(page, line, money); })};
     QWidget *lines = quoteLinesPanel(bundle,
                                      {.money = money,
                                       .taxLabel = taxLabel,

@@ -9,6 +9,7 @@
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
 #include "accounting/src/ui/screens/quotes/quote_columns.h"
 #include "accounting/src/ui/screens/quotes/quote_editor_screen.h"
+#include "accounting/src/ui/screens/trade/trade_step.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -80,10 +81,7 @@ QuotesScreen::QuotesScreen(tk::Ref ref, QWidget *parent)
 {
     QPointer<QuotesScreen> alive(this);
     makeTable(quoteColumns(values()),
-              {.onTap = [alive](const Quote &quote) {
-                   if (alive)
-                       (void)openQuote(alive, quote.id);
-               },
+              {.onTap = onTradePage(this, [](QWidget *page, const Quote &quote) { (void)openQuote(page, quote.id); }),
                .actions = [alive](const Quote &quote) {
                    return alive ? quoteActions(alive, alive->ref(), quote, invoiceOf(quote, alive->values()->documents))
                                 : std::vector<AcRowAction>{};

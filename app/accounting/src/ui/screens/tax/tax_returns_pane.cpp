@@ -29,16 +29,6 @@ TaxReturnsPane::TaxReturnsPane(tk::Ref ref, std::function<void(const DateSpan &)
     column->addWidget(m_async);
 }
 
-TaxPeriodList *TaxReturnsPane::periodList() const
-{
-    return m_list;
-}
-
-ReturnView *TaxReturnsPane::returnView() const
-{
-    return m_return;
-}
-
 void TaxReturnsPane::render(const tk::AsyncValue<std::vector<TaxPeriod>> &periods, const BookSettings &settings,
                             const std::optional<DateSpan> &chosen)
 {

@@ -36,9 +36,6 @@ public:
                 const std::optional<DateSpan> &chosen);
 
     [[nodiscard]] AcAsync *async() const { return m_async; }
-    // Null while no period is listed.
-    [[nodiscard]] TaxPeriodList *periodList() const;
-    [[nodiscard]] ReturnView *returnView() const;
 
 private:
     [[nodiscard]] QWidget *viewFor(const std::vector<TaxPeriod> &periods, const BookSettings &settings,

@@ -17,6 +17,7 @@
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "accounting/src/ui/screens/trade/trade_button.h"
 #include "accounting/src/ui/screens/trade/trade_fields.h"
 #include "components/fit_scroll.h"
 #include "components/unsaved_work_question.h"
@@ -71,9 +72,7 @@ void TradeEditor::showHeader()
     m_actions.clear();
     for (std::size_t index = 0; index < m_kind.actions.size(); ++index) {
         const TradeSaveAction &action = m_kind.actions[index];
-        auto *button = acButton(action.label, action.look, [this, index] { saveWith(index); });
-        button->setObjectName(m_kind.name + action.name);
-        button->setKitIcon(acKitIcon(action.icon));
+        RoleButton *button = tradeButton(m_kind.name + action.name, action.label, action.look, action.icon, [this, index] { saveWith(index); });
         m_actions.push_back(button);
         buttons.push_back(button);
     }

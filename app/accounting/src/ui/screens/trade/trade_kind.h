@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -64,5 +65,12 @@ struct TradeKind {
     // The stored document's page, which takes the editor's place once it saved.
     std::function<QWidget *(tk::Ref ref, const QString &id)> savedPage;
 };
+
+// The page of the stored document `id`, as a kind's `savedPage`: `&tradePage<QuoteViewScreen>`.
+template<class Page>
+[[nodiscard]] QWidget *tradePage(tk::Ref ref, const QString &id)
+{
+    return new Page(std::move(ref), id);
+}
 
 } // namespace oz::accounting

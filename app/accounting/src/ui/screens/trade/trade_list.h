@@ -7,7 +7,7 @@
 // the last render kept.
 //
 // A kind's page derives from TradeListOf<Record, Filter> over its list's provider, gives its
-// TradeListLook, makes its tabs (filterTabs) and its table, calls layOut() and, last in its
+// TradeListLook, makes its table and its tabs (filterTabs), calls layOut() and, last in its
 // constructor, followList():
 //
 //   class QuotesScreen final : public TradeListOf<Quote, QuotesFilter, SalesDocumentMap> { … };

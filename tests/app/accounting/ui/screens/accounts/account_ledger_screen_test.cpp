@@ -3,6 +3,7 @@
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_routes.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
 #include "tests/app/accounting/ui/screens/accounts/ledger_fixture.h"
 #include "tests/support/fake_host.h"

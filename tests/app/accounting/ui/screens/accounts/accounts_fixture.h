@@ -12,6 +12,7 @@
 #include "accounting/src/ui/shell/section_pages.h"
 #include "components/toast/toast_manager.h"
 #include "tests/app/accounting/ui/books_peer.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/navigator.h>

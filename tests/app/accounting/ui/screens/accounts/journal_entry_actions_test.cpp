@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
 #include "tests/support/wait_for.h"
 

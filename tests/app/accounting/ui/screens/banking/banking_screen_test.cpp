@@ -9,6 +9,7 @@
 #include "accounting/src/ui/screens/banking/bank_register.h"
 #include "accounting/src/ui/screens/banking/new_bank_account_dialog.h"
 #include "accounting/src/ui/screens/banking/transfer_dialog.h"
+#include "tests/app/accounting/ui/kit/painted_texts.h"
 #include "tests/app/accounting/ui/screens/banking/banking_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -115,9 +116,11 @@ TEST_F(BankingScreenTest, TheFootersOpeningBalanceShowsWholeBesideTheShellsNavig
     BankingScreen *screen = open();
     oz::test::runUntilIdle();
     const AcTable<LedgerRow> &table = *screen->shownRegister()->table();
-    EXPECT_EQ(table.shownFooterText(0), "Period");
-    EXPECT_EQ(table.shownFooterText(2), "Opening " + money().plain(-12345678));
-    EXPECT_EQ(table.shownFooterText(6), AcCell::amount(money(), 16000).content);
+    const QStringList footer = shownTextsOn(table.findChild<QWidget *>(QStringLiteral("acTableFooter")));
+    ASSERT_GE(footer.size(), 3);
+    EXPECT_EQ(footer[0], "Period");
+    EXPECT_EQ(footer[1], "Opening " + money().plain(-12345678));
+    EXPECT_EQ(footer.last(), AcCell::amount(money(), 16000).content) << "the closing balance in the last column";
 }
 
 TEST_F(BankingScreenTest, ANewAccountGoesWithItsSuggestedCodeAndAZeroOpeningBalance)

@@ -14,6 +14,7 @@
 #include "accounting/src/ui/screens/contacts/contact_detail_screen.h"
 #include "accounting/src/ui/screens/contacts/contacts_screen.h"
 #include "components/screen_placeholder.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/screens/contacts/contacts_fixture.h"
 #include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/wait_for.h"
@@ -189,10 +190,10 @@ TEST_F(ContactDialogTest, ANewSupplierHasNoPriceListUntilItBecomesACustomer)
     ContactDialog *dialog = openDialog({.kind = ContactKind::supplier});
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->dialog()->title(), "New supplier");
-    EXPECT_FALSE(dialog->priceListField()->isVisibleTo(dialog->dialog()));
+    EXPECT_FALSE(dialog->priceListDropdown()->isVisibleTo(dialog->dialog()));
     dialog->setKind(ContactKind::customer);
     EXPECT_EQ(dialog->dialog()->title(), "New customer");
-    EXPECT_TRUE(dialog->priceListField()->isVisibleTo(dialog->dialog()));
+    EXPECT_TRUE(dialog->priceListDropdown()->isVisibleTo(dialog->dialog()));
     EXPECT_EQ(dialog->priceListDropdown()->shownText(), "Standard prices");
 }
 
@@ -223,7 +224,7 @@ TEST_F(ContactDialogTest, TermsAreReadAsWholeDaysAndANegativeTermSendsNothing)
     refused->save();
     oz::test::runUntilIdle();
     EXPECT_TRUE(dialogOpen());
-    EXPECT_EQ(refused->termsField()->error(), "Must not be negative");
+    EXPECT_EQ(kit_test::shownError(refused->termsField()), "Must not be negative");
     EXPECT_EQ(books.sent(QStringLiteral("directory.saveContact")), sent);
 }
 

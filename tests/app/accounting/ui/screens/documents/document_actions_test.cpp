@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/documents/document_editor_screen.h"
 #include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "components/screen_placeholder.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/accounting/ui/screens/documents/documents_fixture.h"
 #include "tests/support/wait_for.h"
 

@@ -13,6 +13,7 @@
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "components/toast/toast_manager.h"
 #include "tests/app/accounting/ui/books_peer.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/accounting/ui/link_placeholders.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/wait_for.h"

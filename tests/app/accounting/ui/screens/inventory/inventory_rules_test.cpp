@@ -52,7 +52,9 @@ TEST(InventoryRules, AnItemIsLowAtOrBelowAPositiveLevelWhileActiveAndStocked)
         InventoryOnHand onHand{{QStringLiteral("other"), 0}};
         if (c.onHand)
             onHand.insert(c.item.id, *c.onHand);
-        EXPECT_EQ(isLow(c.item, onHand), c.low);
+        const std::vector<ItemRow> rows = listedItems({c.item}, onHand, c.item.isActive ? ItemFilter::all : ItemFilter::archived, QString());
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].low, c.low);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 #include "components/toast/toast_manager.h"
 #include "tests/app/accounting/ui/books_peer.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/accounting/ui/link_placeholders.h"
 #include "tests/support/wait_for.h"
 

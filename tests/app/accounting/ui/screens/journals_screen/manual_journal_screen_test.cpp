@@ -10,6 +10,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/screens/journals_screen/journal_suggestion_bar.h"
 #include "components/confirm_dialog.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/accounting/ui/screens/journals_screen/journal_page_fixture.h"
 #include "tests/support/wait_for.h"
 

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/sale_product_detail_screen.h"
 #include "accounting/src/ui/screens/products/products_screen.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/kit/materials_fixture.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -104,7 +105,7 @@ TEST_F(ProductsScreenTest, DeletedGroupsAndMissingPricingCountAsNone)
     for (const Tab &t : {Tab{ProductsFilter::noGroups, {"sp2"}}, Tab{ProductsFilter::review, {"sp1"}}, Tab{ProductsFilter::archived, {"sp3"}},
                          Tab{ProductsFilter::active, {"sp1", "sp2", "sp4"}}}) {
         SCOPED_TRACE(int(t.filter));
-        kit_test::click(screen->tabs()->segmentAt(int(t.filter)));
+        kit_test::click(kit_test::tabAt(screen->tabs(), int(t.filter)));
         EXPECT_EQ(screen->filter(), t.filter);
         EXPECT_EQ(listedIds(screen), t.ids);
     }
@@ -159,7 +160,7 @@ TEST_F(ProductsScreenTest, AFailedProductListShowsTheBannerAndLeavesThePageUsabl
     EXPECT_EQ(screen->tableFrame()->errorMessage(), "Products are locked");
     EXPECT_EQ(screen->table(), nullptr);
     EXPECT_EQ(kpiCell(screen, "Products")->kpi().value, "0");
-    kit_test::click(screen->tabs()->segmentAt(3));
+    kit_test::click(kit_test::tabAt(screen->tabs(), 3));
     EXPECT_EQ(screen->filter(), ProductsFilter::archived);
     kit_test::click(screen->newProductButton());
     EXPECT_TRUE(waitForDialogTitled("New product"));

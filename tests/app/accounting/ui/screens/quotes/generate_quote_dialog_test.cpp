@@ -7,6 +7,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/screens/quotes/generate_quote_dialog.h"
 #include "accounting/src/ui/screens/quotes/quote_task_row.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/accounting/ui/screens/documents/documents_fixture.h"
 #include "tests/support/wait_for.h"
 

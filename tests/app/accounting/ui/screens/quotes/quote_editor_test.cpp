@@ -12,6 +12,7 @@
 #include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/screens/quotes/generated_line_strip.h"
 #include "accounting/src/ui/screens/quotes/quote_view_screen.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/accounting/ui/screens/quotes/quote_editor_fixture.h"
 #include "tests/support/wait_for.h"
 

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
 #include "accounting/src/ui/screens/quotes/quote_columns.h"
 #include "accounting/src/ui/screens/quotes/quotes_rules.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/accounting/ui/screens/quotes/quotes_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"

@@ -221,7 +221,7 @@ TEST_F(ExpensePerSalesTest, TheWholeBusinessHasNoProjectsAndAnotherAmountOfSales
     books.answer(QStringLiteral("reports.expensePerSales"), expenseReply(expenseYear()));
     ReportPage *page = openReport(FinancialReport::expensePerSales);
     ASSERT_TRUE(waitForRows(page));
-    kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
+    kit_test::click(kit_test::tabAt(headerTabs(page, QStringLiteral("reportBasis")), 1));
     ASSERT_TRUE(oz::test::waitUntil([this] { return askedWith(QStringLiteral("reports.expensePerSales"), [](const tk::Json &body) { return body["projectsOnly"] == false; }); }, 5000));
     ASSERT_TRUE(oz::test::waitUntil([page] { return page->frame()->findChild<QWidget *>(QStringLiteral("expenseKpis")) != nullptr; }, 5000));
     oz::test::runUntilIdle();

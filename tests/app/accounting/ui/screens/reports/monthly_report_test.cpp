@@ -239,7 +239,7 @@ TEST_F(MonthlyReportTest, TheWholeBusinessKeepsTheMonthWithoutProjectsAndAnother
     ASSERT_TRUE(oz::test::waitUntil([page] { return salesLabel(page) == "Sales · Nov"; }, 5000));
     EXPECT_EQ(monthTable(page)->shownCells(0).size(), 9U);
 
-    kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
+    kit_test::click(kit_test::tabAt(headerTabs(page, QStringLiteral("reportBasis")), 1));
     ASSERT_TRUE(oz::test::waitUntil([this] { return askedWith(QStringLiteral("reports.monthlyComparison"), [](const tk::Json &body) { return body["projectsOnly"] == tk::Json(false); }); }, 5000));
     ASSERT_TRUE(oz::test::waitUntil([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
     EXPECT_EQ(salesLabel(page), "Sales · Nov");

@@ -97,7 +97,7 @@ TEST_F(ReportsScreenTest, TheYearlyComparisonSamePeriodReadsTodaysDayAndMonth)
 {
     books.hold(QStringLiteral("reports.yearlyComparison"));
     ReportPage *page = openReport(FinancialReport::yearlyComparison);
-    kit_test::click(headerTabs(page, QStringLiteral("reportSamePeriod"))->segmentAt(1));
+    kit_test::click(kit_test::tabAt(headerTabs(page, QStringLiteral("reportSamePeriod")), 1));
     ASSERT_TRUE(oz::test::waitUntil([page] { return page->state().samePeriod; }, 2000));
     ASSERT_TRUE(oz::test::waitUntil([page] { return page->periodText() == "Project figures · each year to 14 Dec"; }, 2000))
         << page->periodText().toStdString();
@@ -142,7 +142,7 @@ TEST_F(ReportsScreenTest, AReportOpenedAgainStartsFromTheDefaults)
     books.hold(QStringLiteral("reports.profitAndLoss"));
     ReportPage *first = openReport(FinancialReport::profitAndLoss);
     ASSERT_TRUE(oz::test::waitUntil([first] { return first->state().span == DateSpan(QDate(2025, 1, 1), QDate(2025, 12, 31)); }, 5000));
-    kit_test::click(headerTabs(first, QStringLiteral("reportComparative"))->segmentAt(1));
+    kit_test::click(kit_test::tabAt(headerTabs(first, QStringLiteral("reportComparative")), 1));
     ASSERT_TRUE(oz::test::waitUntil([first] { return !first->state().comparative; }, 2000));
     delete first;
     ReportPage *again = openReport(FinancialReport::profitAndLoss);

@@ -75,7 +75,7 @@ TEST_P(YearlyReportShotsTest, AnOlderYearAndTheWholeBusiness)
     }, 5000));
     shoot(page, QStringLiteral("yearly_older_year"));
 
-    kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
+    kit_test::click(kit_test::tabAt(headerTabs(page, QStringLiteral("reportBasis")), 1));
     ASSERT_TRUE(oz::test::waitUntil([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
     shoot(page, QStringLiteral("yearly_whole_business"));
 }

@@ -197,7 +197,7 @@ TEST_F(YearlyReportTest, TheReportAsksForProjectFiguresAndSamePeriodKeepsThePick
     const tk::Json year2023 = tk::Json::parse(R"({"span":{"start":20230101,"end":20231231}})");
     EXPECT_TRUE(oz::test::waitUntil([&] { return askedWith(QStringLiteral("reports.projectFinancials"), year2023); }, 5000));
 
-    kit_test::click(headerTabs(page, QStringLiteral("reportSamePeriod"))->segmentAt(1));
+    kit_test::click(kit_test::tabAt(headerTabs(page, QStringLiteral("reportSamePeriod")), 1));
     ASSERT_TRUE(oz::test::waitUntil([this] { return askedWith(QStringLiteral("reports.yearlyComparison"), [](const tk::Json &body) { return body["samePeriod"] == tk::Json(true); }); }, 5000));
     ASSERT_TRUE(waitForRows(page));
     ASSERT_TRUE(waitForSelected(page, "2023"));
@@ -229,7 +229,7 @@ TEST_F(YearlyReportTest, TheWholeBusinessHasNoProjectsColumnExportOrPanel)
     EXPECT_NE(page->frame()->findChild<YearProjects *>(), nullptr);
     EXPECT_EQ(yearTable(page)->shownCells(0).size(), 8U);
 
-    kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
+    kit_test::click(kit_test::tabAt(headerTabs(page, QStringLiteral("reportBasis")), 1));
     ASSERT_TRUE(oz::test::waitUntil([this] { return askedWith(QStringLiteral("reports.yearlyComparison"), [](const tk::Json &body) { return body["projectsOnly"] == tk::Json(false); }); }, 5000));
     ASSERT_TRUE(oz::test::waitUntil([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
     EXPECT_EQ(page->csvRows()->front().back(), "Margin %");

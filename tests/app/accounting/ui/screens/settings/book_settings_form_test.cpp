@@ -93,7 +93,7 @@ TEST_F(BookSettingsFormTest, TheTermsSaveAWholeNumberKeepTheLoadedDaysWhenEmptie
         SCOPED_TRACE(c.typed.toStdString());
         type(QStringLiteral("settingsTerms"), c.typed);
         save();
-        const std::optional<QString> message = part<AcTextField>(QStringLiteral("settingsTerms"))->error();
+        const std::optional<QString> message = kit_test::shownError(part<AcTextField>(QStringLiteral("settingsTerms")));
         if (!c.sent) {
             EXPECT_EQ(message, kWholeDaysMessage);
             EXPECT_FALSE(shownForm()->isSaving());
@@ -155,7 +155,7 @@ TEST_F(BookSettingsFormTest, AnEmptiedLockDateSavesSettingsWithoutOne)
     QTest::keyClick(lock->input(), Qt::Key_Return);
     EXPECT_FALSE(shownForm()->working().lockDate.has_value());
     lock->input()->clearFocus();
-    EXPECT_EQ(lock->shownHint(), "Not locked");
+    EXPECT_EQ(kit_test::shownHint(lock), "Not locked");
 
     save();
     ASSERT_TRUE(waitForToast(QStringLiteral("Settings saved")));

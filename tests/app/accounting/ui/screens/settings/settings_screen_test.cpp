@@ -3,6 +3,7 @@
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/screens/settings/audit_log.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/screens/settings/settings_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -64,12 +65,12 @@ TEST_F(SettingsScreenTest, ALookAtTheAuditTrailKeepsWhatIsBeingTyped)
     openScreen();
     BookSettingsForm *form = shownForm();
     type(QStringLiteral("settingsCompany"), QStringLiteral("Acme Signs (draft)"));
-    kit_test::click(screen->tabs()->tabAt(1));
+    kit_test::click(kit_test::tabAt(screen->tabs(), 1));
     EXPECT_EQ(screen->tab(), SettingsTab::audit);
     ASSERT_NE(shownAuditLog(), nullptr);
     EXPECT_FALSE(screen->general()->isVisible());
 
-    kit_test::click(screen->tabs()->tabAt(0));
+    kit_test::click(kit_test::tabAt(screen->tabs(), 0));
     EXPECT_EQ(screen->tab(), SettingsTab::general);
     EXPECT_EQ(shownAuditLog(), nullptr);
     EXPECT_EQ(shownForm(), form);

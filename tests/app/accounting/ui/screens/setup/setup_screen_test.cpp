@@ -14,9 +14,12 @@
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/shell/accounting_module.h"
 #include "tests/app/accounting/ui/books_peer.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
+#include "tests/app/accounting/ui/kit/shown_ac_toast.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/sql_statements.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -72,12 +75,14 @@ protected:
     // A books file of an earlier version: one warehouse and one contact, or nothing at all.
     void keepBooksOnThisComputer(bool withRows = true) const
     {
-        AccountingDatabase database(std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath())));
+        auto opened = std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath()));
+        tk::sql::Connection &file = *opened;
+        AccountingDatabase database(std::move(opened));
         if (withRows) {
-            oz::test::waitForTask(database.execute({"INSERT INTO warehouses (id, code, name) VALUES ('w1', 'W1', 'Main store')"}));
-            oz::test::waitForTask(database.execute({"INSERT INTO contacts (id, kind, name) VALUES ('c1', 'customer', 'Acme')"}));
+            oz::test::waitForTask(oz::test::execute(file, {"INSERT INTO warehouses (id, code, name) VALUES ('w1', 'W1', 'Main store')"}));
+            oz::test::waitForTask(oz::test::execute(file, {"INSERT INTO contacts (id, kind, name) VALUES ('c1', 'customer', 'Acme')"}));
         }
-        oz::test::waitForTask(database.execute({"INSERT INTO settings (key, value) VALUES ('companyName', 'Acme Signs')"}));
+        oz::test::waitForTask(oz::test::execute(file, {"INSERT INTO settings (key, value) VALUES ('companyName', 'Acme Signs')"}));
         oz::test::waitForTask(database.close());
     }
 
@@ -131,7 +136,7 @@ protected:
         FAIL() << "no entry " << label.toStdString();
     }
 
-    [[nodiscard]] std::optional<QString> errorOf(const char *field) const { return part<AcTextField>(field)->error(); }
+    [[nodiscard]] std::optional<QString> errorOf(const char *field) const { return kit_test::shownError(part<AcTextField>(field)); }
 
     [[nodiscard]] QString shown(const char *dropdown) const { return part<AcDropdownBase>(dropdown)->shownText(); }
 

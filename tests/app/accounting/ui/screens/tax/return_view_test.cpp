@@ -7,6 +7,7 @@
 #include "accounting/src/ui/screens/tax/file_dialog.h"
 #include "accounting/src/ui/screens/tax/pay_return_dialog.h"
 #include "accounting/src/ui/screens/tax/return_view.h"
+#include "tests/app/accounting/ui/kit/painted_texts.h"
 #include "tests/app/accounting/ui/screens/tax/tax_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QScrollArea>
+
+#include <set>
 
 namespace oz::accounting::tax_test {
 namespace {
@@ -169,12 +172,18 @@ TEST_F(ReturnViewTest, BesideThePeriodListTheTransactionsKeepTheirWidthAndShowDa
     const auto *sideways = view->findChild<QScrollArea *>(QStringLiteral("returnTransactionsSideways"));
     ASSERT_NE(sideways, nullptr);
     EXPECT_GE(sideways->viewport()->height(), table->height()) << "the scroll bar sits under the rows";
-    for (const int column : {0, 5, 6}) {
-        for (int row = 0; row < int(table->rows().size()); ++row) {
-            const AcCell cell = table->shownCells(row)[std::size_t(column)];
-            EXPECT_EQ(acCellShownText(cell, table->headerCell(column).width() - 2 * kAcTableCellPadding), cell.content) << column;
-        }
+    std::set<QString> whole;
+    for (const int column : {0, 5, 6})
+        for (int row = 0; row < int(table->rows().size()); ++row)
+            whole.insert(table->shownCells(row)[std::size_t(column)].content);
+    int checked = 0;
+    for (const tk::PaintedTextProbe::Drawn &text : drawnOn(table->body()->viewport())) {
+        if (!whole.contains(text.whole))
+            continue;
+        EXPECT_EQ(text.shown, text.whole);
+        ++checked;
     }
+    EXPECT_GE(checked, 3 * int(table->rows().size())) << "every date and amount was painted";
 }
 
 TEST_F(ReturnViewTest, APeriodWithoutTaxedPostingsSaysSoAndShowsTheEmptyTable)

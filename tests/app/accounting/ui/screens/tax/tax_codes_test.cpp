@@ -91,7 +91,7 @@ TEST_F(TaxCodesTest, TheRateIsSentAsANumberAndOneThatIsNoNumberStopsTheSave)
     QTest::keyClicks(dialog->rateField()->editor(), QStringLiteral("7..5"));
     kit_test::click(dialog->saveButton());
     oz::test::runUntilIdle();
-    EXPECT_EQ(dialog->rateField()->error(), "Not a number");
+    EXPECT_EQ(kit_test::shownError(dialog->rateField()), "Not a number");
     EXPECT_EQ(books.sent(QStringLiteral("chart.saveTaxCode")), sent);
     EXPECT_EQ(waitForDialog<TaxCodeDialog>(), dialog);
 }

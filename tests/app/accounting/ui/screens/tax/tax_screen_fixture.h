@@ -3,6 +3,7 @@
 // quarters around it, the settings the test chose, and the figures as "label=value|note|tone".
 #include "accounting/src/data/wire_serializer.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
+#include "accounting/src/ui/screens/tax/tax_period_list.h"
 #include "accounting/src/ui/screens/tax/tax_screen.h"
 #include "tests/app/accounting/domain/printers.h"
 #include "tests/app/accounting/ui/screens/tax/tax_fixture.h"
@@ -11,6 +12,16 @@
 #include <toolkit/async/fake_clock.h>
 
 namespace oz::accounting::tax_test {
+
+// The part of type T named `name` that `pane` shows now; none while it shows something else.
+template <class T>
+T *shownPart(const QWidget *pane, const char *name)
+{
+    for (T *part : pane->findChildren<T *>(QLatin1String(name)))
+        if (part->isVisibleTo(pane))
+            return part;
+    return nullptr;
+}
 
 inline const QDate kToday(2026, 5, 10);
 
@@ -75,7 +86,7 @@ protected:
         EXPECT_TRUE(oz::test::waitUntil([this] { return screen->figures() != nullptr; }, 5000));
         if (waitForPeriods) {
             EXPECT_TRUE(oz::test::waitUntil([this] {
-                return screen->returnsPane() && screen->returnsPane()->periodList() && kpiTexts().at(1).contains("AED");
+                return screen->returnsPane() && shownPart<TaxPeriodList>(screen->returnsPane(), "taxPeriodList") && kpiTexts().at(1).contains("AED");
             }, 5000));
         }
         return screen;

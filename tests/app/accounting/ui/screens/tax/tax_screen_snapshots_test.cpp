@@ -34,7 +34,7 @@ void TaxScreenSnapshotsTest::shootTabs(int width)
         oz::test::PlatformLookScope scope(dark);
         openScreen(true, width);
         ASSERT_TRUE(oz::test::waitUntil([this] {
-            const ReturnView *view = screen->returnsPane()->returnView();
+            const ReturnView *view = shownPart<ReturnView>(screen->returnsPane(), "returnView");
             return view && view->async()->shown() == AcAsync::Shown::content;
         }, 5000));
         shoot(QStringLiteral("returns_overdue"), dark, width);

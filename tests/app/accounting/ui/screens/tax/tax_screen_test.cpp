@@ -24,18 +24,18 @@ protected:
     [[nodiscard]] QStringList periodRows() const
     {
         QStringList rows;
-        for (const TaxPeriodRow *row : screen->returnsPane()->periodList()->rows())
+        for (const TaxPeriodRow *row : shownPart<TaxPeriodList>(screen->returnsPane(), "taxPeriodList")->rows())
             rows << formatPeriod(row->period().span) + QLatin1Char('|') + row->badge().label + (row->isSelected() ? "|selected" : "");
         return rows;
     }
 
     [[nodiscard]] std::optional<DateSpan> shownReturnSpan() const
     {
-        const ReturnView *view = screen->returnsPane() ? screen->returnsPane()->returnView() : nullptr;
+        const ReturnView *view = screen->returnsPane() ? shownPart<ReturnView>(screen->returnsPane(), "returnView") : nullptr;
         const auto *panel = view ? view->findChild<AcPanel *>(QStringLiteral("returnPanel")) : nullptr;
         if (!panel)
             return std::nullopt;
-        for (const TaxPeriodRow *row : screen->returnsPane()->periodList()->rows())
+        for (const TaxPeriodRow *row : shownPart<TaxPeriodList>(screen->returnsPane(), "taxPeriodList")->rows())
             if (panelTitle(panel).endsWith(formatPeriod(row->period().span)))
                 return row->period().span;
         return std::nullopt;
@@ -84,15 +84,15 @@ TEST_F(TaxScreenTest, TwoEndedUnfiledPeriodsMakeTheOlderOneNextAndSelectedByDefa
                                        "Net payable, current period=AED 1,200.00|Estimate to 10/05/2026|info",
                                        "Returns to file=2|Ended periods not yet filed|warning"}));
     EXPECT_EQ(periodRows(), (QStringList{"Apr–Jun 2026|Open", "Jan–Mar 2026|Overdue", "Oct–Dec 2025|Overdue|selected"}));
-    EXPECT_EQ(screen->returnsPane()->periodList()->panel()->subtitle(), "Quarterly · newest first");
+    EXPECT_EQ(shownPart<TaxPeriodList>(screen->returnsPane(), "taxPeriodList")->panel()->subtitle(), "Quarterly · newest first");
     ASSERT_TRUE(oz::test::waitUntil([this] { return shownReturnSpan().has_value(); }, 5000));
     EXPECT_EQ(*shownReturnSpan(), lastQuarterOf2025().span);
 
     // A row chooses its period, and the same return view shows it.
-    const ReturnView *view = screen->returnsPane()->returnView();
-    kit_test::click(screen->returnsPane()->periodList()->rows().at(1));
+    const ReturnView *view = shownPart<ReturnView>(screen->returnsPane(), "returnView");
+    kit_test::click(shownPart<TaxPeriodList>(screen->returnsPane(), "taxPeriodList")->rows().at(1));
     ASSERT_TRUE(oz::test::waitUntil([this] { return shownReturnSpan() == firstQuarter().span; }, 5000));
-    EXPECT_EQ(screen->returnsPane()->returnView(), view);
+    EXPECT_EQ(shownPart<ReturnView>(screen->returnsPane(), "returnView"), view);
     EXPECT_EQ(periodRows().at(1), "Jan–Mar 2026|Overdue|selected");
 }
 
@@ -128,7 +128,7 @@ TEST_F(TaxScreenTest, TheNextReturnAndTheCountFollowWhereThePeriodsStand)
         ASSERT_TRUE(oz::test::waitUntil([&] { return kpiTexts().first() == c.nextDue; }, 5000)) << kpiTexts().first().toStdString();
         EXPECT_EQ(kpiTexts().last(), c.toFile);
         QStringList badges;
-        for (const TaxPeriodRow *row : screen->returnsPane()->periodList()->rows())
+        for (const TaxPeriodRow *row : shownPart<TaxPeriodList>(screen->returnsPane(), "taxPeriodList")->rows())
             badges << row->badge().label;
         EXPECT_EQ(badges, c.badges);
     }
@@ -159,7 +159,7 @@ TEST_F(TaxScreenTest, TheNextDueFigureTappedOnAnotherTabOpensTheReturnsWithItsPe
 {
     servePeriods({currentQuarter(), firstQuarter(), lastQuarterOf2025()});
     openScreen();
-    kit_test::click(screen->returnsPane()->periodList()->rows().at(0));
+    kit_test::click(shownPart<TaxPeriodList>(screen->returnsPane(), "taxPeriodList")->rows().at(0));
     ASSERT_TRUE(oz::test::waitUntil([this] { return screen->chosenSpan() == currentQuarter().span; }, 5000));
     screen->setTab(TaxTab::codes);
     EXPECT_EQ(screen->returnsPane(), nullptr);
@@ -175,7 +175,7 @@ TEST_F(TaxScreenTest, AChosenPeriodGoneAfterAReloadFallsBackToTheDefault)
 {
     servePeriods({currentQuarter(), firstQuarter(), lastQuarterOf2025()});
     openScreen();
-    kit_test::click(screen->returnsPane()->periodList()->rows().at(0));
+    kit_test::click(shownPart<TaxPeriodList>(screen->returnsPane(), "taxPeriodList")->rows().at(0));
     ASSERT_TRUE(oz::test::waitUntil([this] { return periodRows().at(0).endsWith("selected"); }, 5000));
 
     TaxPeriod moved = currentQuarter();
@@ -199,7 +199,7 @@ TEST_F(TaxScreenTest, AnEmptyPeriodListShowsItsEmptyStateAndDashes)
     openScreen(false);
     ASSERT_TRUE(oz::test::waitUntil([this] { return screen->returnsPane() && screen->returnsPane()->async()->shown() == AcAsync::Shown::content; }, 5000));
     EXPECT_NE(screen->returnsPane()->findChild<QWidget *>(QStringLiteral("noTaxPeriods")), nullptr);
-    EXPECT_EQ(screen->returnsPane()->periodList(), nullptr);
+    EXPECT_EQ(shownPart<TaxPeriodList>(screen->returnsPane(), "taxPeriodList"), nullptr);
     EXPECT_EQ(kpiTexts(), (QStringList{"Next return due=–||neutral", "Output tax, current period=–|Including self-assessed tax|neutral",
                                        "Input tax, current period=–|Recoverable|neutral", "Net payable, current period=–||info",
                                        "Returns to file=0|Up to date|positive"}));
