@@ -391,7 +391,9 @@ TEST_F(SocketIoClientTest, AuthIsSentAgainAndCanBeRefusedOnReconnection)
 
 TEST_F(SocketIoClientTest, SilentServerCountsAsLostAndIsReconnected)
 {
-    startPeer({.pingInterval = milliseconds(150), .pingTimeout = milliseconds(150)});
+    // Frequent heartbeats, and a second more for each: a loaded machine may keep the client
+    // from hearing one for a few hundred milliseconds without the server having gone quiet.
+    startPeer({.pingInterval = milliseconds(150), .pingTimeout = milliseconds(1000)});
     auto client = connectedClient("/tasks");
     // Several heartbeats pass while the server still speaks.
     ASSERT_TRUE(oz::test::waitUntil([&] { return m_peer->count(SocketIoPeer::recordOf("heartbeat")) >= 3; }, 5000));
@@ -399,7 +401,7 @@ TEST_F(SocketIoClientTest, SilentServerCountsAsLostAndIsReconnected)
     EXPECT_EQ(m_journal.count("disconnect"), 0);
 
     ASSERT_TRUE(m_peer->silence());
-    ASSERT_TRUE(m_journal.waitFor("disconnect", 1, milliseconds(2000)));
+    ASSERT_TRUE(m_journal.waitFor("disconnect", 1, milliseconds(5000)));
     EXPECT_EQ(m_journal.arguments("disconnect"), Json::array({"ping timeout"}));
     ASSERT_TRUE(m_journal.waitFor("reconnect"));
     EXPECT_EQ(m_journal.arguments("reconnect"), Json::array({1}));

@@ -144,9 +144,15 @@ TEST_F(AfterSafetyCopyTest, ARestoreThatTakesTooLongKeepsTheCopy)
     server.route("POST", "/accounting/restore", ScriptedReply::silent());
     const auto outcome = startRestore();
     ASSERT_TRUE(oz::test::waitUntil([&] { return server.requests().size() == 3; }, 10000));
-    ASSERT_TRUE(oz::test::runUntilIdle());
-    clock.advance(BooksApi::kRestoreLimit);
-    ASSERT_TRUE(oz::test::waitUntil([&] { return outcome->finished; }, 10000));
+    // The restore's limit counts from when the client hears, from its network thread, that the
+    // request went out, which can be a while after the server has it: the clock moves on by the
+    // limit until the restore gives up.
+    ASSERT_TRUE(oz::test::waitUntil(
+        [&] {
+            clock.advance(BooksApi::kRestoreLimit);
+            return outcome->finished;
+        },
+        10000));
     const QStringList left = copies();
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(outcome->failure, kTooLongText + kSafetyCopyKeptAt + left[0]);
