@@ -110,11 +110,13 @@ protected:
         module->resize(width, width > 700 ? 720 : 844);
         module->show();
         if (settled) {
+            // A dozen reports answer one by one on the books' connections: on a loaded machine
+            // that takes longer than one answer's usual limit.
             EXPECT_TRUE(oz::test::waitUntil([this] {
                 const QStringList texts = kpiTexts();
                 return texts.size() == 5 && std::none_of(texts.begin(), texts.end(), [](const QString &text) { return text.contains("=|"); }) &&
                        screen->trend()->shown() == AcAsync::Shown::content && screen->forecast()->shown() == AcAsync::Shown::content;
-            }, 5000)) << kpiTexts().join('\n').toStdString();
+            }, 15000)) << kpiTexts().join('\n').toStdString();
         }
         return screen;
     }
