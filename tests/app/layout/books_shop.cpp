@@ -104,6 +104,8 @@ BooksShop::BooksShop()
                              "materials.groups", "materials.productGroups", "chart.taxCodes", "budgets.list"})
         answer(QString::fromLatin1(list), "[]");
     answer(QStringLiteral("inventory.onHandByProduct"), "{}");
+    answer(QStringLiteral("directory.members"),
+           R"([{"id":"m1","name":"Bartholomew Fitzgerald-Montgomery","role":"admin","email":"bartholomew@northern-signs.test","color":"#0e8a8a"}])");
     answer(QStringLiteral("reports.projectFinancials"), "{}");
     answer(QStringLiteral("reports.journalLines"), journalLinesResult());
     answer(QStringLiteral("quotes.load"), quoteBundleJson());

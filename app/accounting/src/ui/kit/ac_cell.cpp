@@ -165,7 +165,15 @@ int acCellWidth(const AcCell &cell, bool strong)
     return width;
 }
 
-void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bool numeric, bool strong)
+QRectF acPersonDisc(const QRectF &bounds, bool numeric)
+{
+    constexpr qreal side = 24;
+    const qreal left = numeric ? bounds.right() - side : bounds.left();
+    return {left, bounds.center().y() - side / 2.0, side, side};
+}
+
+void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bool numeric, bool strong,
+                 const std::optional<Member> &member)
 {
     if (cell.kind == AcCellKind::badge) {
         const QSizeF size = acBadgeSize(cell.pill.label);
@@ -179,9 +187,7 @@ void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bo
         return;
     }
     if (cell.kind == AcCellKind::person) {
-        constexpr qreal side = 24;
-        const qreal left = numeric ? bounds.right() - side : bounds.left();
-        paintAcInitials(painter, QRectF(left, bounds.center().y() - side / 2.0, side, side), cell.content, std::nullopt);
+        paintAcInitials(painter, acPersonDisc(bounds, numeric), cell.content.trimmed(), member);
         return;
     }
     if (cell.kind == AcCellKind::icon) {

@@ -6,6 +6,7 @@
 // an AcCell and holds no view per row.
 //
 //   {.label = "Total", .numeric = true, .cell = [money](const TradeDocument &d) { return AcCell::amount(money, d.totalMinor); }}
+#include "accounting/src/domain/member.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_icon.h"
@@ -63,7 +64,8 @@ struct AcCell {
     // As Amount writes it: grouped, negatives in parentheses and red.
     [[nodiscard]] static AcCell amount(const Money &money, qint64 minor);
     [[nodiscard]] static AcCell badge(AcBadgeLook look);
-    // The initials of `name` on a 24 disc; the dash when it is blank.
+    // The initials of `name` on a 24 disc, in the colour of the member of that name the table
+    // was handed; the dash when it is blank.
     [[nodiscard]] static AcCell person(const QString &name);
     // A 16 px muted icon, centred, as a column that reacts to clicks shows its button.
     [[nodiscard]] static AcCell iconButton(AcIcon icon, const QString &tip);
@@ -75,8 +77,11 @@ struct AcCell {
 };
 
 // Paints `cell` in `bounds` (the cell's room inside its padding), right-aligned for numeric
-// columns; `strong` is the footer's bold type.
-void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bool numeric, bool strong = false);
+// columns; `strong` is the footer's bold type; `member` colours a person cell's disc.
+void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bool numeric, bool strong = false,
+                 const std::optional<Member> &member = std::nullopt);
+// Where a person cell's disc is painted in `bounds`.
+[[nodiscard]] QRectF acPersonDisc(const QRectF &bounds, bool numeric);
 // The room a text or badge cell needs to be painted whole.
 [[nodiscard]] int acCellWidth(const AcCell &cell, bool strong = false);
 

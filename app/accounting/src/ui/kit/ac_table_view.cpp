@@ -2,6 +2,7 @@
 
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_context_menu.h"
+#include "accounting/src/ui/kit/ac_person_card_hover.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_text.h"
@@ -337,6 +338,10 @@ AcTableView::AcTableView(AcTableShape shape, QWidget *parent)
         m_body->viewport()->setCursor(Qt::PointingHandCursor);
     if (m_shape.shrinkWrap)
         m_body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_personHover = new AcPersonCardHover(m_body->viewport());
+    // Rows scrolled under the pointer take the card of the one that was there with them.
+    connect(m_body->verticalScrollBar(), &QScrollBar::valueChanged, m_personHover, &AcPersonCardHover::close);
+    connect(m_sideways->horizontalScrollBar(), &QScrollBar::valueChanged, m_personHover, &AcPersonCardHover::close);
 
     QWidget *empty = m_shape.empty;
     if (!empty) {
@@ -496,9 +501,44 @@ void AcTableView::paintRow(QPainter &painter, const QRect &bounds, int shownRow)
     const std::vector<AcCell> cells = cellsAt(shownRow);
     const std::vector<AcColumnSpan> spans = acColumnSpans(m_shape.columns, row.width());
     const QRect content = row.adjusted(0, 0, 0, -1);
-    for (std::size_t i = 0; i < spans.size() && i < cells.size(); ++i)
-        paintAcCell(painter, cellRoom(spans[i], content), cells[i], m_shape.columns[i].numeric);
+    for (std::size_t i = 0; i < spans.size() && i < cells.size(); ++i) {
+        const std::optional<Member> member =
+            cells[i].kind == AcCellKind::person ? m_personHover->memberOf(cells[i].content.trimmed()) : std::nullopt;
+        paintAcCell(painter, cellRoom(spans[i], content), cells[i], m_shape.columns[i].numeric, false, member);
+    }
     painter.restore();
+}
+
+void AcTableView::setMembers(const tk::AsyncValue<QHash<QString, Member>> &members)
+{
+    m_personHover->setMembers(members);
+    m_body->viewport()->update();
+}
+
+QRect AcTableView::personDisc(int shownRow, int column) const
+{
+    const QRect row = rowRect(shownRow);
+    const std::vector<AcCell> cells = cellsAt(shownRow);
+    if (row.isEmpty() || column < 0 || column >= int(cells.size()))
+        return {};
+    const AcCell &cell = cells[std::size_t(column)];
+    if (cell.kind != AcCellKind::person || cell.content.trimmed().isEmpty())
+        return {};
+    const std::vector<AcColumnSpan> spans = acColumnSpans(m_shape.columns, row.width());
+    const QRectF room = cellRoom(spans[std::size_t(column)], row.adjusted(0, 0, 0, -1));
+    return acPersonDisc(room, m_shape.columns[std::size_t(column)].numeric).toAlignedRect();
+}
+
+void AcTableView::hoverPerson(QPoint pos)
+{
+    const QModelIndex index = m_body->indexAt(QPoint(0, pos.y()));
+    const int row = index.isValid() ? index.row() : -1;
+    const int column = columnAt(pos.x());
+    const QRect disc = row >= 0 ? personDisc(row, column) : QRect();
+    if (disc.contains(pos))
+        m_personHover->enter(cellsAt(row)[std::size_t(column)].content.trimmed(), disc);
+    else
+        m_personHover->leave();
 }
 
 void AcTableView::onHeaderClicked(int column)
@@ -584,9 +624,11 @@ bool AcTableView::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseMove:
         setHovered(rowAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
+        hoverPerson(static_cast<QMouseEvent *>(event)->position().toPoint());
         break;
     case QEvent::Leave:
         setHovered(-1);
+        m_personHover->leave();
         break;
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);

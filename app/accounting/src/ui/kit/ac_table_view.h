@@ -5,13 +5,19 @@
 // zebra-striped by shown position, lit under the pointer when a click opens them and while
 // their menu is open, faded when dimmed. `shrinkWrap` makes the table exactly as tall as its
 // rows for a page that scrolls as a whole; otherwise the rows scroll inside it. At phone width
-// a table narrower than its columns need keeps that width and scrolls sideways.
+// a table narrower than its columns need keeps that width and scrolls sideways. Person cells
+// paint their initials in the colour of the member the page hands over, and resting the
+// pointer on one's disc opens the person's card (closed again when the rows scroll).
+#include "accounting/src/domain/member.h"
 #include "accounting/src/ui/kit/ac_column.h"
 #include "accounting/src/ui/kit/ac_row_action.h"
 #include "accounting/src/ui/kit/ac_table_footer.h"
 #include "accounting/src/ui/kit/ac_table_sort.h"
 
+#include <toolkit/state/async_value.h>
+
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QWidget>
 
 #include <optional>
@@ -24,6 +30,7 @@ class QStackedLayout;
 
 namespace oz::accounting {
 
+class AcPersonCardHover;
 class AcPhoneWatch;
 
 struct AcTableShape {
@@ -69,6 +76,13 @@ public:
 
     void setFooter(std::optional<AcTableFooter> footer);
 
+    // The organization's members by name, as the page watches them: person cells take their
+    // colours from them and their cards the role and e-mail.
+    void setMembers(const tk::AsyncValue<QHash<QString, Member>> &members);
+    // Where shown row `shownRow` paints the disc of its person cell in `column`, in the body's
+    // viewport; empty when that cell names no one or is out of view.
+    [[nodiscard]] QRect personDisc(int shownRow, int column) const;
+
     // Rows painted since the last reset: a scroll step paints only the rows coming into view.
     [[nodiscard]] int paintedRows() const { return m_paintedRows; }
     void resetPaintedRows() { m_paintedRows = 0; }
@@ -111,6 +125,8 @@ private:
     // The column under `x` of the body's viewport, or -1.
     [[nodiscard]] int columnAt(int x) const;
     void setHovered(int shownRow);
+    // The pointer moved to `pos` of the body's viewport: onto a person's disc or off it.
+    void hoverPerson(QPoint pos);
     void repaintRow(int shownRow);
     void fitHeight();
     void arrange(bool phone);
@@ -130,6 +146,7 @@ private:
     QWidget *m_footer;
     QWidget *m_countLine;
     AcPhoneWatch *m_watch;
+    AcPersonCardHover *m_personHover;
 };
 
 } // namespace oz::accounting

@@ -3,6 +3,7 @@
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/intents/material_intents.h"
+#include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/catalog_providers.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
@@ -55,6 +56,7 @@ AcTable<MaterialUsage> *MaterialUsageDialog::usageTable()
          .noun = QStringLiteral("record"),
          .key = [](const MaterialUsage &usage) { return usage.id; }});
     m_table->setObjectName(QStringLiteral("materialUsageTable"));
+    m_table->setMembers(m_ref.read(membersByNameProvider));
     return m_table;
 }
 
@@ -74,6 +76,10 @@ MaterialUsageDialog::MaterialUsageDialog(tk::Ref ref) : m_ref(std::move(ref)), m
         m_money = money;
         if (m_table)
             m_table->update();
+    });
+    m_ref.watch(membersByNameProvider, this, [this](const tk::AsyncValue<QHash<QString, Member>> &members) {
+        if (m_table)
+            m_table->setMembers(members);
     });
     m_ref.watch(materialUsageProvider, this, [this](const tk::AsyncValue<std::vector<MaterialUsage>> &usage) {
         m_async->render(usage, [this](const std::vector<MaterialUsage> &records) {

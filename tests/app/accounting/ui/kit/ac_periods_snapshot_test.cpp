@@ -7,6 +7,8 @@
 #include "accounting/src/ui/kit/ac_period_picker.h"
 #include "accounting/src/ui/kit/ac_person_avatar.h"
 #include "accounting/src/ui/kit/ac_person_card.h"
+#include "accounting/src/ui/kit/ac_person_card_hover.h"
+#include "tests/app/accounting/ui/shown_person_card.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -78,6 +80,8 @@ bool entered(QWidget *popover)
     return oz::test::waitUntil([popover] { return !popover->graphicsEffect(); }, 3000);
 }
 
+using test::shownCard;
+
 class AcPeriodsSnapshot : public testing::Test
 {
 protected:
@@ -128,10 +132,10 @@ TEST_F(AcPeriodsSnapshot, TheMenuThePickerWithItsBandAndAnErrorAndACardInBothPal
                                                           .email = "zed@acme-signs.test", .color = "#0e8a8a"}}}));
         QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), shown.author->mapToGlobal(QPointF(4, 4)));
         QCoreApplication::sendEvent(shown.author, &enter);
-        clock.advance(AcPersonAvatar::kOpenDelay);
+        clock.advance(AcPersonCardHover::kOpenDelay);
         oz::test::runUntilIdle();
-        ASSERT_TRUE(shown.author->card());
-        EXPECT_TRUE(entered(shown.author->card()));
+        ASSERT_TRUE(shownCard(window));
+        EXPECT_TRUE(entered(shownCard(window)));
         EXPECT_FALSE(oz::test::snapshot(&window, "accounting/avatar_card" + suffix).isEmpty());
     }
 }

@@ -1,6 +1,8 @@
 #include "accounting/src/ui/kit/ac_person_avatar.h"
 #include "accounting/src/ui/kit/ac_person_card.h"
+#include "accounting/src/ui/kit/ac_person_card_hover.h"
 #include "accounting/src/ui/kit/ac_person_rules.h"
+#include "tests/app/accounting/ui/shown_person_card.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -21,6 +23,8 @@ Member member(const QString &name, const QString &role, std::optional<QString> c
 {
     return {.id = "m-" + name, .name = name, .role = role, .email = name.toLower().remove(' ') + "@acme.test", .color = std::move(color)};
 }
+
+using test::shownCard;
 
 TEST(AcPersonRules, InitialsComeFromTheFirstAndLastWordsAsWholeLetters)
 {
@@ -131,42 +135,42 @@ TEST_F(AcPersonAvatarTest, AQuickPassOpensNoCardAndAPauseOfAQuarterSecondDoes)
     pass(std::chrono::milliseconds(200));
     leave(avatar);
     pass(std::chrono::milliseconds(300));
-    EXPECT_FALSE(avatar->card());
+    EXPECT_FALSE(shownCard(navigator));
 
     enter(avatar);
     pass(std::chrono::milliseconds(249));
-    EXPECT_FALSE(avatar->card());
+    EXPECT_FALSE(shownCard(navigator));
     pass(std::chrono::milliseconds(1));
-    ASSERT_TRUE(avatar->card());
-    EXPECT_EQ(avatar->card()->detailText(), "Loading…");
-    const QRect frame(avatar->card()->mapTo(&navigator, avatar->card()->cardRect().topLeft()), avatar->card()->cardRect().size());
+    ASSERT_TRUE(shownCard(navigator));
+    EXPECT_EQ(shownCard(navigator)->detailText(), "Loading…");
+    const QRect frame(shownCard(navigator)->mapTo(&navigator, shownCard(navigator)->cardRect().topLeft()), shownCard(navigator)->cardRect().size());
     const QPoint corner = avatar->mapTo(&navigator, QPoint(0, avatar->height()));
     EXPECT_EQ(frame.topLeft(), corner + QPoint(-8, 6));
 
     // Onto the card within 120 ms: it stays; off it, it closes 120 ms later.
     leave(avatar);
     pass(std::chrono::milliseconds(100));
-    enter(avatar->card());
+    enter(shownCard(navigator));
     pass(std::chrono::milliseconds(200));
-    ASSERT_TRUE(avatar->card());
-    leave(avatar->card());
+    ASSERT_TRUE(shownCard(navigator));
+    leave(shownCard(navigator));
     pass(std::chrono::milliseconds(119));
-    EXPECT_TRUE(avatar->card());
+    EXPECT_TRUE(shownCard(navigator));
     pass(std::chrono::milliseconds(1));
-    EXPECT_FALSE(avatar->card());
+    EXPECT_FALSE(shownCard(navigator));
 }
 
 TEST_F(AcPersonAvatarTest, TheOpenCardChangesInPlaceAsTheMembersLoad)
 {
     AcPersonAvatar *ada = place("Ada Lovelace");
     enter(ada);
-    pass(AcPersonAvatar::kOpenDelay);
-    ASSERT_TRUE(ada->card());
-    AcPersonCard *card = ada->card();
+    pass(AcPersonCardHover::kOpenDelay);
+    ASSERT_TRUE(shownCard(navigator));
+    AcPersonCard *card = shownCard(navigator);
     ada->setMembers(tk::AsyncValue<Members>::error(std::make_exception_ptr(std::runtime_error("offline"))));
     EXPECT_EQ(card->detailText(), "Loading…");
     ada->setMembers(tk::AsyncValue<Members>::data({{"Ada Lovelace", member("Ada Lovelace", "ADMIN", "#2563eb")}}));
-    EXPECT_EQ(ada->card(), card);
+    EXPECT_EQ(shownCard(navigator), card);
     EXPECT_EQ(card->detailText(), "adalovelace@acme.test");
     EXPECT_EQ(card->roleText(), "Admin");
     ada->setMembers(tk::AsyncValue<Members>::data({{"Grace Hopper", member("Grace Hopper", "viewer")}}));
@@ -179,20 +183,20 @@ TEST_F(AcPersonAvatarTest, NearTheRightEdgeTheCardOpensToTheLeftAndABlankNameNev
     row->setContentsMargins(1280 - 300, 0, 0, 0);
     AcPersonAvatar *avatar = place("Zed");
     enter(avatar);
-    pass(AcPersonAvatar::kOpenDelay);
-    ASSERT_TRUE(avatar->card());
-    const QRect frame(avatar->card()->mapTo(&navigator, avatar->card()->cardRect().topLeft()), avatar->card()->cardRect().size());
+    pass(AcPersonCardHover::kOpenDelay);
+    ASSERT_TRUE(shownCard(navigator));
+    const QRect frame(shownCard(navigator)->mapTo(&navigator, shownCard(navigator)->cardRect().topLeft()), shownCard(navigator)->cardRect().size());
     EXPECT_EQ(frame.right() + 1, avatar->mapTo(&navigator, QPoint(avatar->width(), 0)).x() + 8);
 
     page->hide();
-    EXPECT_FALSE(avatar->card());
+    EXPECT_FALSE(shownCard(navigator));
     page->show();
 
     AcPersonAvatar *blank = place("   ");
     EXPECT_EQ(blank->name(), "");
     enter(blank);
     pass(std::chrono::seconds(1));
-    EXPECT_FALSE(blank->card());
+    EXPECT_FALSE(shownCard(navigator));
 }
 
 } // namespace

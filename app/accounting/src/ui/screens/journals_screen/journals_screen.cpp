@@ -2,6 +2,7 @@
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/journal_report.h"
+#include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
@@ -101,6 +102,7 @@ JournalsScreen::JournalsScreen(tk::Ref ref, QWidget *parent)
     m_ref.watch(entryCountsProvider, this, [this](const auto &) { render(); });
     m_ref.watch(journalTotalsProvider, this, [this](const auto &) { render(); });
     m_ref.watch(moneyProvider, this, [this](const auto &) { render(); });
+    m_ref.watch(membersByNameProvider, this, [this](const tk::AsyncValue<QHash<QString, Member>> &members) { m_table->setMembers(members); });
 }
 
 JournalsScreen::~JournalsScreen() = default;

@@ -1,5 +1,6 @@
 #include "accounting/src/ui/screens/settings/audit_log.h"
 
+#include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_label.h"
@@ -70,6 +71,10 @@ AuditLog::AuditLog(tk::Ref ref, QWidget *parent)
     column->addLayout(top);
     column->addWidget(m_async, 1);
     m_ref.watch(auditProvider, this, [this](const auto &) { render(); });
+    m_ref.watch(membersByNameProvider, this, [this](const tk::AsyncValue<QHash<QString, Member>> &members) {
+        if (m_table)
+            m_table->setMembers(members);
+    });
     render();
 }
 
@@ -88,6 +93,7 @@ void AuditLog::render()
             m_table = new AcTable<AuditEvent>(auditColumns(), {.noun = QStringLiteral("event"),
                                                                .key = [](const AuditEvent &event) { return QString::number(event.id); }});
             m_table->setObjectName(QStringLiteral("auditTable"));
+            m_table->setMembers(m_ref.read(membersByNameProvider));
         }
         m_table->setRows(matchingAuditEvents(events, m_search));
         return m_table.data();

@@ -2,17 +2,20 @@
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
+#include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
+#include "accounting/src/ui/kit/ac_person_card.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_columns.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_builder.h"
 #include "tests/app/accounting/ui/screens/journals_screen/journal_page_fixture.h"
+#include "tests/app/accounting/ui/shown_person_card.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -22,6 +25,7 @@
 #include <QListView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 namespace oz::accounting::test {
 namespace {
@@ -248,6 +252,56 @@ TEST_F(JournalsScreenTest, TheHeaderStartsAJournalARowOpensItsEntryAndTheTabRowR
 
     QTest::mouseClick(screen->findChild<RoleButton *>("runJournalReport"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.overlay()->findChild<JournalReportBuilder *>() != nullptr; }, 3000));
+}
+
+// Whether any pixel of `disc` in `image` is within a small distance of `color`.
+bool showsColour(const QImage &image, const QRect &disc, QColor color)
+{
+    for (int y = disc.top(); y <= disc.bottom(); ++y)
+        for (int x = disc.left(); x <= disc.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) + std::abs(pixel.blue() - color.blue()) < 24)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(JournalsScreenTest, TheAuthorsDiscTakesTheirColourAndRestingOnItOpensTheirCard)
+{
+    oz::test::PlatformLookScope look(false);
+    books.answer(QStringLiteral("ledger.recentEntries"), recentEntriesJson(manyEntries(3)));
+    books.script(QStringLiteral("directory.members"),
+                 oz::test::ScriptedReply::heldBack(oz::test::ScriptedReply::json(
+                     200, R"({"result":[{"id":"m1","name":"Maya Haddad","role":"MANAGER","email":"maya@acme-signs.test","color":"#e6c700"}]})")));
+    JournalsScreen *screen = openJournals();
+    AcTableView *table = screen->table();
+    QWidget *viewport = table->body()->viewport();
+    constexpr int byColumn = 5;
+    const QRect disc = table->personDisc(0, byColumn);
+    ASSERT_FALSE(disc.isEmpty());
+    const QColor memberColour(0xe6, 0xc7, 0x00);
+    EXPECT_FALSE(showsColour(viewport->grab().toImage(), disc, memberColour)) << "no member yet: the name picks the colour";
+
+    QTest::mouseMove(viewport, disc.center());
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownCard(navigator) != nullptr; }, 3000));
+    AcPersonCard *card = shownCard(navigator);
+    EXPECT_EQ(card->name(), "Maya Haddad");
+    EXPECT_EQ(card->detailText(), "Loading…");
+    const QRect frame(card->mapTo(&navigator, card->cardRect().topLeft()), card->cardRect().size());
+    // The column sits near the window's right edge: the card opens to the left, under the disc.
+    EXPECT_EQ(frame.topRight(), viewport->mapTo(&navigator, disc.bottomRight() + QPoint(0, 1)) + QPoint(8, 6));
+
+    // The members arrive: the open card and the disc change in place.
+    books.server.releaseHeld();
+    ASSERT_TRUE(oz::test::waitUntil([card] { return card->detailText() == "maya@acme-signs.test"; }, 5000));
+    EXPECT_EQ(shownCard(navigator), card);
+    EXPECT_EQ(card->roleText(), "Manager");
+    oz::test::runUntilIdle();
+    EXPECT_TRUE(showsColour(viewport->grab().toImage(), disc, memberColour));
+
+    // Off the disc, along the row: it closes.
+    QTest::mouseMove(viewport, QPoint(disc.right() + 60, disc.center().y()));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return shownCard(navigator) == nullptr; }, 3000));
 }
 
 } // namespace
